@@ -4,10 +4,18 @@
 // graph operations' terms; only its implementation touches QCustomPlot.
 
 #include <QColor>
+#include <QImage>
+#include <QPair>
+#include <QPen>
+#include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <vector>
+
+class QPrinter;
 
 #if defined(PESGRAPH_BUILD)
 #define PESGRAPH_API __attribute__((visibility("default")))
@@ -57,7 +65,8 @@ constexpr double LineOutOfView = -1.0;
 
 // Everything the graph shows, as plain data. Per-cell vectors grow on demand;
 // cells never written hold their default (NullValue for data, empty label,
-// 0 for integers, the component's palette colour for colours).
+// 0 for integers, the component's palette colour for colours, LineOutOfView for
+// reference lines, black for their colours, -1 (no subset) in subsetsToShow).
 struct GraphState {
     QString mainTitle;
     QString subTitle;
@@ -174,16 +183,45 @@ public:
     void GraphAction(int action);
 
     const GraphState& state() const;
-    // How many times the image was rebuilt (tests check that nothing redraws early).
+    // How many times GraphAction 0 rebuilt the image (tests check that nothing redraws
+    // early). The drawing of the initial state when first shown is not counted.
     int redrawCount() const;
 
     // Writes the image as PNG, JPEG, SVG or PDF (by the file's suffix) at the given
     // size in pixels. Writes to a temporary file first, so a failure leaves nothing
-    // behind; returns false with a message in *error.
+    // behind; on failure shows the error box and returns false with its text in *error.
     bool exportImage(const QString& path, QSize size, QString* error = nullptr) const;
+    // The image as a raster of the given size in pixels (laid out at size divided by
+    // the screen's pixel ratio, so it is as sharp as the screen allows).
+    QImage toImage(QSize size) const;
+    // Puts the image, at the widget's size in device pixels, on the clipboard.
+    void copyToClipboard() const;
+    // Prints the image onto the printer's page, scaled to fit, with vector output.
+    bool printImage(QPrinter* printer) const;
+    // The export size the dialog offers first: the widget's size in device pixels, or 800 x 500.
+    QSize defaultExportSize() const;
+
+    // What the last rebuild handed to the plot (read from the plot itself, for tests).
+    struct DrawnLine {
+        double position;
+        QPen pen;
+    };
+    int drawnGraphCount() const;
+    // Points of a shown subset as drawn; a break in the line is a point with NaN
+    // coordinates. Empty when the subset is not drawn.
+    QVector<QPointF> drawnPoints(int subset) const;
+    QPen drawnPen(int subset) const;
+    QStringList drawnLegend() const;
+    QVector<DrawnLine> drawnHorzLines() const;
+    QVector<DrawnLine> drawnVertLines() const;
+    QPair<double, double> drawnXRange() const;
+    QPair<double, double> drawnYRange() const;
+    // MainTitle, SubTitle, XAxisLabel or YAxisLabel as drawn.
+    QString drawnText(pe::Id id) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

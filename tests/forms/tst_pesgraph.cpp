@@ -1,0 +1,683 @@
+// The graph component: every operation reads back what was set, nothing is drawn
+// before GraphAction 0, the redraw draws what the state says, and the exports
+// write valid files or nothing at all.
+
+#include "Messages.h"
+#include "PESGraph.h"
+#include "SampleGraph.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One per-cell operation: its setter and getter over a common value type.
+template <class T>
+struct CellOp {
+    const char* name;
+    std::function<void(PESGraph&, int, T)> set;
+    std::function<T(const PESGraph&, int)> get;
+    T unset;  // what a cell never written reads back
+};
+
+const std::vector<CellOp<double>>& numericCellOps()
+{
+    static const std::vector<CellOp<double>> ops = {
+        {"SubsetLineTypes", [](PESGraph& g, int i, double v) { g.setSubsetLineTypes(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.subsetLineTypes(i)); }, 0.0},
+        {"SubsetsToShow", [](PESGraph& g, int i, double v) { g.setSubsetsToShow(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.subsetsToShow(i)); }, -1.0},
+        {"HorzLineAnnotation", [](PESGraph& g, int i, double v) { g.setHorzLineAnnotation(i, v); },
+         [](const PESGraph& g, int i) { return g.horzLineAnnotation(i); }, pe::LineOutOfView},
+        {"HorzLineAnnotationType", [](PESGraph& g, int i, double v) { g.setHorzLineAnnotationType(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.horzLineAnnotationType(i)); }, 0.0},
+        {"VertLineAnnotation", [](PESGraph& g, int i, double v) { g.setVertLineAnnotation(i, v); },
+         [](const PESGraph& g, int i) { return g.vertLineAnnotation(i); }, pe::LineOutOfView},
+        {"VertLineAnnotationType", [](PESGraph& g, int i, double v) { g.setVertLineAnnotationType(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.vertLineAnnotationType(i)); }, 0.0},
+        {"FirstSubsetList", [](PESGraph& g, int i, double v) { g.setFirstSubsetList(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.firstSubsetList(i)); }, 0.0},
+        {"SubsetCodes", [](PESGraph& g, int i, double v) { g.setSubsetCodes(i, int(v)); },
+         [](const PESGraph& g, int i) { return double(g.subsetCodes(i)); }, 0.0},
+        {"XData of subset 2", [](PESGraph& g, int i, double v) { g.setXData(2, i, float(v)); },
+         [](const PESGraph& g, int i) { return double(g.xData(2, i)); }, pe::NullValue},
+        {"YData of subset 0", [](PESGraph& g, int i, double v) { g.setYData(0, i, float(v)); },
+         [](const PESGraph& g, int i) { return double(g.yData(0, i)); }, pe::NullValue},
+    };
+    return ops;
+}
+
+// Every vector of the state, to check that a refused index allocated nothing.
+size_t stateCells(const GraphState& s)
+{
+    size_t n = s.xData.size() + s.yData.size() + s.subsetLabels.size() + s.subsetColors.size() +
+               s.subsetLineTypes.size() + s.subsetsToShow.size() + s.horzLines.size() + s.horzLineTypes.size() +
+               s.vertLines.size() + s.vertLineTypes.size() + s.vertLineColors.size() + s.firstSubsetList.size() +
+               s.subsetCodes.size();
+    for (const auto& points : s.xData)
+        n += points.size();
+    for (const auto& points : s.yData)
+        n += points.size();
+    return n;
+}
+
+bool samePoint(QPointF a, QPointF b)
+{
+    const bool aGap = std::isnan(a.x()) && std::isnan(a.y());
+    const bool bGap = std::isnan(b.x()) && std::isnan(b.y());
+    return aGap || bGap ? aGap == bGap : a == b;
+}
+
+const QPointF Gap(std::nan(""), std::nan(""));
+
+// Runs `act` on the modal or popup widget that `trigger` opens, so no test waits on it.
+void whileOpen(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& act,
+               const std::function<void()>& trigger)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(find() != nullptr, 5000);
+        seen = true;
+        act(find());
+    });
+    trigger();
+    QVERIFY(seen);
+}
+
+}  // namespace
+
+class TestPESGraph : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsAndEngineIds();
+    void scalarsReadBack_data();
+    void scalarsReadBack();
+    void cellsReadBack_data();
+    void cellsReadBack();
+    void textAndColourCellsReadBack();
+    void pointsAreSinglePrecisionAndClearPerSubset();
+    void listsEmptyAtCellMinusOne_data();
+    void listsEmptyAtCellMinusOne();
+
+    void nothingRedrawsBeforeGraphAction0();
+    void firstShowDrawsInitialState();
+    void drawsOnlyShownSubsets();
+    void nullPointsBreakTheLine();
+    void lineTypes_data();
+    void lineTypes();
+    void legendHasOneEntryPerNonEmptyLabel();
+    void referenceLinesAndRanges();
+
+    void exportWritesValidFile_data();
+    void exportWritesValidFile();
+    void exportFailureLeavesNothing_data();
+    void exportFailureLeavesNothing();
+    void rasterExportMatchesScreen();
+    void copyAndPrint();
+    void exportDialogOpensOnGraphAction6();
+    void popupOffersExportAndMaximize();
+
+private:
+    std::unique_ptr<PESGraph> graph;
+    platform::RecordingMessageService recorder;
+};
+
+void TestPESGraph::init()
+{
+    recorder.entries.clear();
+    platform::setMessageService(&recorder);
+    graph = std::make_unique<PESGraph>();
+    graph->resize(700, 450);
+}
+
+void TestPESGraph::cleanup()
+{
+    graph.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    platform::setMessageService(nullptr);
+}
+
+void TestPESGraph::defaultsAndEngineIds()
+{
+    // The forms pass the engine's ids through; they must keep their values.
+    QCOMPARE(int(pe::MainTitle), 2105);
+    QCOMPARE(int(pe::SubsetsToShow), 3080);
+    QCOMPARE(int(pe::VertLineAnnotationColor), 3222);
+    QCOMPARE(int(pe::PrePlotFlag), 2636);
+    QCOMPARE(graph->subsets(), 1);
+    QCOMPARE(graph->points(), 4);
+    QCOMPARE(graph->manualMinY(), 0.0);
+    QCOMPARE(graph->manualMaxY(), 1.0);
+    QVERIFY(graph->mainTitle().isEmpty());
+    QCOMPARE(graph->redrawCount(), 0);
+}
+
+void TestPESGraph::scalarsReadBack_data()
+{
+    // Through Q_PROPERTY, as a form resource sets them.
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("MainTitle") << QByteArray("mainTitle") << QVariant(QStringLiteral("AQI PM2.5 Mass Plenar"));
+    QTest::newRow("SubTitle") << QByteArray("subTitle") << QVariant(QStringLiteral("Power Curves"));
+    QTest::newRow("XAxisLabel") << QByteArray("xAxisLabel") << QVariant(QStringLiteral("True Concentration"));
+    QTest::newRow("YAxisLabel") << QByteArray("yAxisLabel") << QVariant(QStringLiteral("Power"));
+    QTest::newRow("Subsets") << QByteArray("subsets") << QVariant(10);
+    QTest::newRow("Subsets 0") << QByteArray("subsets") << QVariant(0);
+    QTest::newRow("Points") << QByteArray("points") << QVariant(101);
+    QTest::newRow("PlottingMethod") << QByteArray("plottingMethod") << QVariant(0);
+    QTest::newRow("DataShadows") << QByteArray("dataShadows") << QVariant(0);
+    QTest::newRow("ManualMinX") << QByteArray("manualMinX") << QVariant(10.25);
+    QTest::newRow("ManualMaxX") << QByteArray("manualMaxX") << QVariant(80.0);
+    QTest::newRow("ManualMinY") << QByteArray("manualMinY") << QVariant(-0.5);
+    QTest::newRow("ManualMaxY") << QByteArray("manualMaxY") << QVariant(1.0 / 3.0);
+}
+
+void TestPESGraph::scalarsReadBack()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QVERIFY(graph->setProperty(property.constData(), value));
+    QCOMPARE(graph->property(property.constData()), value);
+}
+
+void TestPESGraph::cellsReadBack_data()
+{
+    QTest::addColumn<int>("op");
+    for (size_t i = 0; i < numericCellOps().size(); ++i)
+        QTest::newRow(numericCellOps()[i].name) << int(i);
+}
+
+void TestPESGraph::cellsReadBack()
+{
+    QFETCH(int, op);
+    const CellOp<double>& cell = numericCellOps()[size_t(op)];
+    cell.set(*graph, 3, 4.0);
+    cell.set(*graph, 0, 2.0);
+    QCOMPARE(cell.get(*graph, 3), 4.0);
+    QCOMPARE(cell.get(*graph, 0), 2.0);
+    // Cells in between and beyond hold the default.
+    QCOMPARE(cell.get(*graph, 1), cell.unset);
+    QCOMPARE(cell.get(*graph, 4), cell.unset);
+    QCOMPARE(cell.get(*graph, -7), cell.unset);
+    // Indices no graph uses are refused, not allocated.
+    const size_t before = stateCells(graph->state());
+    cell.set(*graph, -7, 5.0);
+    cell.set(*graph, 100000000, 5.0);
+    QCOMPARE(stateCells(graph->state()), before);
+    QCOMPARE(cell.get(*graph, 100000000), cell.unset);
+}
+
+void TestPESGraph::textAndColourCellsReadBack()
+{
+    graph->setSubsetLabels(2, QStringLiteral("Power Curve 2"));
+    QCOMPARE(graph->subsetLabels(2), QStringLiteral("Power Curve 2"));
+    QVERIFY(graph->subsetLabels(1).isEmpty());
+
+    // Set as RGB, read back as RGB; unset subsets keep distinct palette colours.
+    const QColor defaultOf1 = graph->subsetColors(1);
+    QVERIFY(defaultOf1 != graph->subsetColors(0));
+    graph->setSubsetColors(3, QColor(128, 0, 128, 40));
+    QCOMPARE(graph->subsetColors(3).rgb(), qRgb(128, 0, 128));
+    QCOMPARE(graph->subsetColors(1), defaultOf1);
+    QCOMPARE(graph->state().subsetColors.at(3), qRgb(128, 0, 128));
+
+    graph->setVertLineAnnotationColor(5, Qt::red);
+    QCOMPARE(graph->vertLineAnnotationColor(5).rgb(), qRgb(255, 0, 0));
+    QCOMPARE(graph->vertLineAnnotationColor(4).rgb(), qRgb(0, 0, 0));
+
+    graph->setPrePlotFlag(true);
+    QVERIFY(graph->prePlotFlag());
+}
+
+void TestPESGraph::pointsAreSinglePrecisionAndClearPerSubset()
+{
+    static_assert(std::is_same_v<decltype(GraphState::xData)::value_type::value_type, float>);
+    const double third = 1.0 / 3.0;
+    graph->setXData(1, 100, float(third));
+    graph->setYData(1, 100, 0.25f);
+    QCOMPARE(graph->xData(1, 100), float(third));
+    QCOMPARE(graph->state().xData.at(1).size(), size_t(101));
+    QCOMPARE(graph->xData(1, 50), float(pe::NullValue));
+
+    // A value other than 0 at point -1 changes nothing; 0 clears that subset's x or y only.
+    graph->setXData(0, 0, 1.0f);
+    graph->setXData(1, -1, 1.0f);
+    QCOMPARE(graph->xData(1, 100), float(third));
+    graph->setXData(1, -1, 0.0f);
+    QCOMPARE(graph->xData(1, 100), float(pe::NullValue));
+    QCOMPARE(graph->yData(1, 100), 0.25f);
+    QCOMPARE(graph->xData(0, 0), 1.0f);
+    graph->setYData(1, -1, 0.0f);
+    QCOMPARE(graph->yData(1, 100), float(pe::NullValue));
+    // Clearing a subset that holds nothing is harmless.
+    graph->setYData(40, -1, 0.0f);
+    QCOMPARE(graph->state().yData.size(), size_t(2));
+}
+
+void TestPESGraph::listsEmptyAtCellMinusOne_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("SubsetsToShow") << QStringLiteral("SubsetsToShow");
+    QTest::newRow("FirstSubsetList") << QStringLiteral("FirstSubsetList");
+    QTest::newRow("SubsetCodes") << QStringLiteral("SubsetCodes");
+}
+
+void TestPESGraph::listsEmptyAtCellMinusOne()
+{
+    QFETCH(QString, op);
+    const CellOp<double>* cell = nullptr;
+    for (const auto& c : numericCellOps())
+        if (op == QLatin1String(c.name))
+            cell = &c;
+    QVERIFY(cell);
+    for (int i = 0; i < 3; ++i)
+        cell->set(*graph, i, i + 2);
+    cell->set(*graph, -1, 7.0);  // not 0: no effect
+    QCOMPARE(cell->get(*graph, 2), 4.0);
+    cell->set(*graph, -1, 0.0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(cell->get(*graph, i), cell->unset);
+    QCOMPARE(stateCells(graph->state()), size_t(0));
+}
+
+void TestPESGraph::nothingRedrawsBeforeGraphAction0()
+{
+    graph->setMainTitle(QStringLiteral("Title"));
+    graph->setSubsets(2);
+    graph->setXData(0, 0, 1.0f);
+    graph->setYData(0, 0, 0.5f);
+    graph->setSubsetsToShow(0, 0);
+    graph->setManualMinX(5.0);
+    QCOMPARE(graph->redrawCount(), 0);
+    QCOMPARE(graph->drawnGraphCount(), 0);
+    QVERIFY(graph->drawnText(pe::MainTitle).isEmpty());
+
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->redrawCount(), 1);
+    QCOMPARE(graph->drawnGraphCount(), 1);
+    QCOMPARE(graph->drawnText(pe::MainTitle), QStringLiteral("Title"));
+
+    graph->setMainTitle(QStringLiteral("Changed"));
+    graph->setSubsetsToShow(-1, 0);
+    QCOMPARE(graph->drawnText(pe::MainTitle), QStringLiteral("Title"));
+    QCOMPARE(graph->drawnGraphCount(), 1);
+    graph->GraphAction(pe::LaunchExport + 1);  // unknown actions do nothing
+    QCOMPARE(graph->redrawCount(), 1);
+}
+
+void TestPESGraph::firstShowDrawsInitialState()
+{
+    graph->setProperty("mainTitle", QStringLiteral("Decision Performance Curves for the Annual Standard"));
+    graph->setProperty("subTitle", QStringLiteral("Power Curves"));
+    graph->setProperty("manualMinX", 10.0);
+    graph->setProperty("manualMaxX", 20.0);
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QCOMPARE(graph->drawnText(pe::SubTitle), QStringLiteral("Power Curves"));
+    QCOMPARE(graph->drawnXRange(), qMakePair(10.0, 20.0));
+    QCOMPARE(graph->redrawCount(), 0);  // counts GraphAction 0 only
+
+    // Later shows draw nothing new.
+    graph->hide();
+    graph->setSubTitle(QString());
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QCOMPARE(graph->drawnText(pe::SubTitle), QStringLiteral("Power Curves"));
+    graph->GraphAction(pe::Reinitialize);
+    QVERIFY(graph->drawnText(pe::SubTitle).isEmpty());
+    QCOMPARE(graph->redrawCount(), 1);
+}
+
+void TestPESGraph::drawsOnlyShownSubsets()
+{
+    graph->setSubsets(4);
+    graph->setPoints(3);
+    for (int s = 0; s < 5; ++s)
+        for (int p = 0; p < 3; ++p) {
+            graph->setXData(s, p, float(p));
+            graph->setYData(s, p, float(s) / 10.0f);
+        }
+    // The empty list draws nothing.
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnGraphCount(), 0);
+
+    // Subset 4 is beyond the subset count, 2 is named twice.
+    for (int subset : {2, 0, 4, 2})
+        graph->setSubsetsToShow(graph->state().subsetsToShow.size(), subset);
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnGraphCount(), 2);
+    QCOMPARE(graph->drawnPoints(0).size(), 3);
+    QCOMPARE(graph->drawnPoints(2).at(1), QPointF(1.0, 0.2f));
+    QVERIFY(graph->drawnPoints(1).isEmpty());
+    QVERIFY(graph->drawnPoints(4).isEmpty());
+
+    // Subsets 0 empties the graph.
+    graph->setSubsets(0);
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnGraphCount(), 0);
+}
+
+void TestPESGraph::nullPointsBreakTheLine()
+{
+    const float N = float(pe::NullValue);
+    const QVector<QPointF> data = {{N, 0.1}, {1, 0.2}, {2, N}, {3, 0.4}, {4, 0.5}, {N, N}, {6, N}, {7, 0.8}, {8, N}};
+    graph->setPoints(data.size() + 2);  // the last two points were never set
+    for (int p = 0; p < data.size(); ++p) {
+        graph->setXData(0, p, float(data[p].x()));
+        graph->setYData(0, p, float(data[p].y()));
+    }
+    graph->setSubsetsToShow(0, 0);
+    graph->GraphAction(pe::Reinitialize);
+    const QVector<QPointF> expected = {{1, 0.2f}, Gap, {3, 0.4f}, {4, 0.5f}, Gap, {7, 0.8f}};
+    const QVector<QPointF> drawn = graph->drawnPoints(0);
+    QCOMPARE(drawn.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(samePoint(drawn[i], expected[i]), qPrintable(QStringLiteral("point %1").arg(i)));
+}
+
+void TestPESGraph::lineTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("thick");
+    QTest::newRow("6 thick solid") << 6 << int(Qt::SolidLine) << true;
+    QTest::newRow("1 dash") << 1 << int(Qt::DashLine) << false;
+    QTest::newRow("2 dot") << 2 << int(Qt::DotLine) << false;
+    QTest::newRow("3 dash-dot") << 3 << int(Qt::DashDotLine) << false;
+    QTest::newRow("4 dash-dot-dot") << 4 << int(Qt::DashDotDotLine) << false;
+    QTest::newRow("0 solid") << 0 << int(Qt::SolidLine) << false;
+    QTest::newRow("unknown") << 17 << int(Qt::SolidLine) << false;
+}
+
+void TestPESGraph::lineTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, style);
+    QFETCH(bool, thick);
+    graph->setSubsetLineTypes(0, type);
+    graph->setSubsetColors(0, QColor(0, 128, 128));
+    graph->setSubsetsToShow(0, 0);
+    graph->setHorzLineAnnotation(0, 0.5);
+    graph->setHorzLineAnnotationType(0, type);
+    graph->GraphAction(pe::Reinitialize);
+    for (const QPen& pen : {graph->drawnPen(0), graph->drawnHorzLines().value(0).pen}) {
+        QCOMPARE(int(pen.style()), style);
+        QCOMPARE(pen.widthF() >= 2.5, thick);
+        QVERIFY(pen.widthF() >= 1.0);
+    }
+    QCOMPARE(graph->drawnPen(0).color(), QColor(0, 128, 128));
+}
+
+void TestPESGraph::legendHasOneEntryPerNonEmptyLabel()
+{
+    graph->setSubsets(6);
+    graph->setSubsetLabels(0, QStringLiteral("Power Curve 1"));
+    graph->setSubsetLabels(4, QStringLiteral("Power Curve 3"));
+    graph->setSubsetLabels(5, QString());
+    graph->setSubsetLabels(3, QStringLiteral("not shown"));
+    for (int subset : {4, 5, 0, 1})
+        graph->setSubsetsToShow(graph->state().subsetsToShow.size(), subset);
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnLegend(), QStringList({QStringLiteral("Power Curve 3"), QStringLiteral("Power Curve 1")}));
+    QCOMPARE(graph->drawnGraphCount(), 4);
+}
+
+void TestPESGraph::referenceLinesAndRanges()
+{
+    graph->setManualMinX(50.0);
+    graph->setManualMaxX(80.0);
+    graph->setHorzLineAnnotation(0, 0.05);
+    graph->setHorzLineAnnotation(1, pe::LineOutOfView);
+    graph->setHorzLineAnnotation(3, 0.8);
+    graph->setVertLineAnnotation(0, 61.5);
+    graph->setVertLineAnnotationColor(0, QColor(Qt::red));
+    graph->setVertLineAnnotation(1, pe::LineOutOfView);
+    graph->setVertLineAnnotation(2, 70.0);
+    graph->setVertLineAnnotationColor(2, QColor(0, 0, 128));
+    graph->GraphAction(pe::Reinitialize);
+
+    const auto horz = graph->drawnHorzLines();
+    QCOMPARE(horz.size(), 2);
+    QCOMPARE(horz[0].position, 0.05);
+    QCOMPARE(horz[1].position, 0.8);
+    const auto vert = graph->drawnVertLines();
+    QCOMPARE(vert.size(), 2);
+    QCOMPARE(vert[0].position, 61.5);
+    QCOMPARE(vert[0].pen.color(), QColor(Qt::red));
+    QCOMPARE(vert[1].pen.color(), QColor(0, 0, 128));
+    // Lines out of view do not widen the axes.
+    QCOMPARE(graph->drawnXRange(), qMakePair(50.0, 80.0));
+    QCOMPARE(graph->drawnYRange(), qMakePair(0.0, 1.0));
+
+    // Moving a line out of view removes it at the next redraw only.
+    graph->setVertLineAnnotation(0, pe::LineOutOfView);
+    QCOMPARE(graph->drawnVertLines().size(), 2);
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnVertLines().size(), 1);
+}
+
+void TestPESGraph::exportWritesValidFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png") << QStringLiteral("graph.png") << QByteArray("\x89PNG\r\n\x1a\n");
+    QTest::newRow("jpg") << QStringLiteral("graph.jpg") << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("jpeg, upper case") << QStringLiteral("GRAPH.JPEG") << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("svg") << QStringLiteral("graph.svg") << QByteArray("<?xml");
+    QTest::newRow("pdf") << QStringLiteral("graph.pdf") << QByteArray("%PDF-");
+}
+
+void TestPESGraph::exportWritesValidFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, magic);
+    fillSample(*graph);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(graph->exportImage(path, QSize(640, 400), &error), qPrintable(error));
+    QVERIFY(recorder.entries.empty());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.size() > 1000);
+    QVERIFY(content.startsWith(magic));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("svg")) {
+        QSvgRenderer svg(content);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 640, 400));
+        QVERIFY(content.contains("Power Curves"));
+    } else if (suffix != QLatin1String("pdf")) {
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(640, 400));
+        // Not a blank page: the curves put colour into the image.
+        int coloured = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                coloured += c.saturation() > 120 && c.value() > 60;
+            }
+        QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+    }
+}
+
+void TestPESGraph::exportFailureLeavesNothing_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("folder is a file") << QStringLiteral("plain.txt/graph.png") << QSize(640, 400);
+    QTest::newRow("missing folder") << QStringLiteral("missing/graph.pdf") << QSize(640, 400);
+    QTest::newRow("path is a folder") << QStringLiteral("sub.svg") << QSize(640, 400);
+    QTest::newRow("unknown format") << QStringLiteral("graph.bmp") << QSize(640, 400);
+    QTest::newRow("no size") << QStringLiteral("graph.png") << QSize(0, 400);
+    QTest::newRow("absurd size") << QStringLiteral("graph.jpg") << QSize(50000, 50000);
+}
+
+void TestPESGraph::exportFailureLeavesNothing()
+{
+    QFETCH(QString, relative);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.svg")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QString error;
+    QVERIFY(!graph->exportImage(dir.filePath(relative), size, &error));
+    QCOMPARE(recorder.entries.size(), size_t(1));
+    QCOMPARE(recorder.entries[0].kind, platform::RecordingMessageService::Kind::ErrorBox);
+    QCOMPARE(recorder.entries[0].text, error);
+    QVERIFY(error.startsWith(QStringLiteral("Cannot ")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(QDir(dir.filePath(QStringLiteral("sub.svg"))).isEmpty());
+}
+
+void TestPESGraph::rasterExportMatchesScreen()
+{
+    // At the widget's size in device pixels the export is the picture on the
+    // screen, drawn at the screen's full resolution (run again at scale factor 2).
+    fillSample(*graph);
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    auto* plot = graph->findChild<QWidget*>(QStringLiteral("plot"));
+    QVERIFY(plot);
+    const QImage screen = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage exported = graph->toImage(graph->defaultExportSize()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(exported.size(), screen.size());
+    QCOMPARE(exported.size(), (QSizeF(plot->size()) * graph->devicePixelRatioF()).toSize());
+    int different = 0;
+    int inked = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb a = screen.pixel(x, y);
+            const QRgb b = exported.pixel(x, y);
+            inked += b != qRgb(255, 255, 255);
+            different += std::abs(qGray(a) - qGray(b)) > 96;
+        }
+    QVERIFY2(inked > screen.width() * screen.height() / 50, qPrintable(QString::number(inked)));
+    QVERIFY2(different < inked / 20, qPrintable(QStringLiteral("%1 of %2").arg(different).arg(inked)));
+}
+
+void TestPESGraph::copyAndPrint()
+{
+    fillSample(*graph);
+    graph->copyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), graph->defaultExportSize());
+    QCOMPARE(graph->defaultExportSize(), QSize(800, 500));  // not shown yet
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QVERIFY(graph->printImage(&printer));
+    QFile file(printer.outputFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+}
+
+void TestPESGraph::exportDialogOpensOnGraphAction6()
+{
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QStringList buttons;
+    QStringList formats;
+    QSize offered;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  QCOMPARE(dialog->objectName(), QStringLiteral("ExportDialog"));
+                  for (auto* b : dialog->findChildren<QPushButton*>())
+                      buttons << b->text().remove(QLatin1Char('&'));
+                  auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cboFormat"));
+                  for (int i = 0; combo && i < combo->count(); ++i)
+                      formats << combo->itemText(i);
+                  offered = QSize(dialog->findChild<QSpinBox*>(QStringLiteral("spinWidth"))->value(),
+                                  dialog->findChild<QSpinBox*>(QStringLiteral("spinHeight"))->value());
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph->GraphAction(pe::LaunchExport); });
+    QCOMPARE(buttons, QStringList({QStringLiteral("Export..."), QStringLiteral("Copy to Clipboard"),
+                                   QStringLiteral("Print..."), QStringLiteral("Close")}));
+    QCOMPARE(formats.size(), 4);
+    QVERIFY(formats.join(' ').contains("SVG") && formats.join(' ').contains("PDF"));
+    QCOMPARE(offered, graph->defaultExportSize());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPESGraph::popupOffersExportAndMaximize()
+{
+    fillSample(*graph);
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QStringList items;
+    whileOpen([] { return QApplication::activePopupWidget(); },
+              [&](QWidget* popup) {
+                  auto* menu = qobject_cast<QMenu*>(popup);
+                  QVERIFY(menu);
+                  QAction* maximize = nullptr;
+                  for (QAction* a : menu->actions())
+                      if (!a->isSeparator()) {
+                          items << a->text();
+                          if (a->text() == QLatin1String("Maximize"))
+                              maximize = a;
+                      }
+                  QVERIFY(maximize);
+                  menu->setActiveAction(maximize);
+                  QTest::keyClick(menu, Qt::Key_Return);
+              },
+              [&] {
+                  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), graph->mapToGlobal(QPoint(50, 50)));
+                  QApplication::sendEvent(graph.get(), &event);
+              });
+    QCOMPARE(items, QStringList({QStringLiteral("Export..."), QStringLiteral("Copy to Clipboard"),
+                                 QStringLiteral("Print..."), QStringLiteral("Maximize")}));
+
+    // The maximized window shows the image as drawn, not later unredrawn changes.
+    graph->setMainTitle(QStringLiteral("not redrawn"));
+    QDialog* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PESGraphMaximized") && w->isVisible())
+            window = qobject_cast<QDialog*>(w);
+    QVERIFY(window);
+    auto* copy = window->findChild<PESGraph*>();
+    QVERIFY(copy);
+    QCOMPARE(copy->drawnText(pe::MainTitle), QStringLiteral("Decision Performance Curves"));
+    QCOMPARE(copy->drawnGraphCount(), graph->drawnGraphCount());
+    QCOMPARE(copy->drawnPoints(2), graph->drawnPoints(2));
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    window->close();
+}
+
+QTEST_MAIN(TestPESGraph)
+#include "tst_pesgraph.moc"
