@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMenu>
@@ -416,9 +417,20 @@ void PESGraph::Impl::rebuild()
     plot->replot();
 }
 
-// The legend wraps into as many rows as the width needs.
+// The legend wraps into as many rows as the width needs, and the titles shrink
+// (down to a legible floor) so that a narrow graph never clips them.
 void PESGraph::Impl::wrapLegend(int plotWidth)
 {
+    const std::pair<QCPTextElement*, double> titles[] = {{title, 12.0}, {subTitle, 10.0}};
+    for (const auto& [text, fullSize] : titles) {
+        QFont font = serifFont(fullSize);
+        for (double size = fullSize; size > 7.0; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (QFontMetrics(font).horizontalAdvance(text->text()) <= plotWidth - 24)
+                break;
+        }
+        text->setFont(font);
+    }
     QCPLegend* legend = plot->legend;
     const int width = std::max(plotWidth, 300) - 40;
     legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
