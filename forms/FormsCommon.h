@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers that the forms of both programs share.
+
+#include <QColor>
+#include <optional>
+
+class QTabWidget;
+class QWidget;
+
+namespace forms {
+
+// Puts a window in the middle of the primary screen's work area.
+void CentreOnScreen(QWidget* window);
+
+// Design tab k (1 … 5) of a page is the tab at index k − 1.
+void SetDesignTabVisible(QTabWidget* tabs, int k, bool visible);
+bool IsDesignTabVisible(const QTabWidget* tabs, int k);
+void SelectDesignTab(QTabWidget* tabs, int k);
+// Tab 1 always stays; tabs 2 … 5 open as designs are added.
+void ShowFirstDesignTabOnly(QTabWidget* tabs);
+
+// The line-style list: index 0 is the thick solid line (type 6), index i the type i.
+int LineTypeOfStyleIndex(int index);
+// The colour list: green, blue, red, yellow, maroon, purple, teal, olive;
+// nothing for an index outside the list.
+std::optional<QColor> ColourOfIndex(int index);
+
+}  // namespace forms

@@ -1,0 +1,105 @@
+#include "GraphPropDialog.h"
+
+#include "FormsCommon.h"
+#include "Messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <stdexcept>
+#include <string>
+
+namespace {
+template <class W>
+W* required(const QObject* form, const char* name)
+{
+    auto* control = form->findChild<W*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        throw std::logic_error(std::string("the form resource has no ") + name);
+    return control;
+}
+}  // namespace
+
+GraphPropDialog::GraphPropDialog(QWidget* parent) : QDialog(parent) {}
+
+void GraphPropDialog::setUpDesigns(QTabWidget* tabs, const std::array<DesignNames, 5>& names,
+                                   const DesignHandler& legendChange, const DesignHandler& lineStyleChange,
+                                   const DesignHandler& lineColorChange)
+{
+    tabs_ = tabs;
+    forms::ShowFirstDesignTabOnly(tabs_);
+    for (int k = 1; k <= static_cast<int>(designs_.size()); ++k) {
+        Design& d = designs_[static_cast<size_t>(k - 1)];
+        const DesignNames& n = names[static_cast<size_t>(k - 1)];
+        d.legendEdit = required<QLineEdit>(this, n.legendEdit);
+        d.lineStyle = required<QComboBox>(this, n.lineStyle);
+        d.lineColor = required<QComboBox>(this, n.lineColor);
+        const auto run = [k](const DesignHandler& handler) {
+            return [k, handler] { platform::RunHandler([&] { handler(k); }); };
+        };
+        // Changes made in code run the handlers as the user's do.
+        connect(d.legendEdit, &QLineEdit::textChanged, this, run(legendChange));
+        connect(d.lineStyle, &QComboBox::currentIndexChanged, this, run(lineStyleChange));
+        connect(d.lineColor, &QComboBox::currentIndexChanged, this, run(lineColorChange));
+    }
+}
+
+const GraphPropDialog::Design& GraphPropDialog::design(int k) const
+{
+    return designs_.at(static_cast<size_t>(k - 1));
+}
+
+QLineEdit* GraphPropDialog::legendEdit(int k) const
+{
+    return design(k).legendEdit;
+}
+
+QComboBox* GraphPropDialog::lineStyleList(int k) const
+{
+    return design(k).lineStyle;
+}
+
+QComboBox* GraphPropDialog::lineColorList(int k) const
+{
+    return design(k).lineColor;
+}
+
+QString GraphPropDialog::legendTitle(int k) const
+{
+    return legendEdit(k)->text();
+}
+
+void GraphPropDialog::setLegendTitle(int k, const QString& text)
+{
+    legendEdit(k)->setText(text);
+}
+
+int GraphPropDialog::lineStyleIndex(int k) const
+{
+    return lineStyleList(k)->currentIndex();
+}
+
+int GraphPropDialog::lineColorIndex(int k) const
+{
+    return lineColorList(k)->currentIndex();
+}
+
+bool GraphPropDialog::isDesignTabVisible(int k) const
+{
+    return forms::IsDesignTabVisible(tabs_, k);
+}
+
+void GraphPropDialog::setDesignTabVisible(int k, bool visible)
+{
+    forms::SetDesignTabVisible(tabs_, k, visible);
+}
+
+void GraphPropDialog::selectDesignTab(int k)
+{
+    forms::SelectDesignTab(tabs_, k);
+}
+
+int GraphPropDialog::currentDesignTab() const
+{
+    return tabs_->currentIndex() + 1;
+}

@@ -1,0 +1,55 @@
+#include "SplashMain.h"
+
+#include "FormsCommon.h"
+#include "Main.h"
+#include "ui_SplashMain.h"
+
+#include "Messages.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <utility>
+
+TfrmSplashMain* frmSplashMain = nullptr;
+
+namespace {
+std::function<void()>& programEndHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}  // namespace
+
+void SetProgramEndHandler(std::function<void()> handler)
+{
+    programEndHandler() = std::move(handler);
+}
+
+TfrmSplashMain::TfrmSplashMain(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmSplashMain)
+{
+    ui->setupUi(this);
+    forms::CentreOnScreen(this);
+    connect(ui->Button1, &QPushButton::clicked, this, platform::guarded(this, &TfrmSplashMain::Button1Click));
+}
+
+TfrmSplashMain::~TfrmSplashMain()
+{
+    delete ui;
+}
+
+void TfrmSplashMain::Button1Click()
+{
+    frmMain->activateNaaqsPage();
+    frmMain->show();
+    hide();
+}
+
+void TfrmSplashMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (programEndHandler())
+        programEndHandler()();
+    else
+        QCoreApplication::exit(0);
+}

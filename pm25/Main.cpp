@@ -1,0 +1,128 @@
+#include "Main.h"
+
+#include "FormsCommon.h"
+#include "Messages.h"
+#include "PESGraph.h"
+#include "SplashMain.h"
+#include "ui_Main.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+using U = Ui::TfrmMain;
+
+template <class Button>
+struct ClickHandler {
+    Button* U::*button;
+    void (TfrmMain::*handler)();
+};
+const std::array<ClickHandler<QToolButton>, 4> toolHandlers = {{
+    {&U::btnNewGraph, &TfrmMain::btnNewGraphClick},
+    {&U::btnClearAll, &TfrmMain::btnClearAllClick},
+    {&U::btnGraphProp, &TfrmMain::btnGraphPropClick},
+    {&U::btnPRint, &TfrmMain::btnPRintClick},
+}};
+const std::array<ClickHandler<QPushButton>, 10> updateHandlers = {{
+    {&U::btnUpdate1, &TfrmMain::btnUpdate1Click},
+    {&U::btnUpdate2, &TfrmMain::btnUpdate2Click},
+    {&U::btnUpdate3, &TfrmMain::btnUpdate3Click},
+    {&U::btnUpdate4, &TfrmMain::btnUpdate4Click},
+    {&U::btnUpdate5, &TfrmMain::btnUpdate5Click},
+    {&U::btnUpdateAQI1, &TfrmMain::btnUpdateAQI1Click},
+    {&U::btnUpdateAQI2, &TfrmMain::btnUpdateAQI2Click},
+    {&U::btnUpdateAQI3, &TfrmMain::btnUpdateAQI3Click},
+    {&U::btnUpdateAQI4, &TfrmMain::btnUpdateAQI4Click},
+    {&U::btnUpdateAQI5, &TfrmMain::btnUpdateAQI5Click},
+}};
+
+// All ten run cbGraphUpdate.
+const std::array<QCheckBox* U::*, 10> displayCheckBoxes = {
+    &U::cbGraph1,    &U::cbGraph2,    &U::cbGraph3,    &U::cbGraph4,    &U::cbGraph5,
+    &U::cbGraphAQI1, &U::cbGraphAQI2, &U::cbGraphAQI3, &U::cbGraphAQI4, &U::cbGraphAQI5,
+};
+
+// The annual graph's height when the window opens; .ui files hold no splitter sizes.
+constexpr int annualGraphHeight = 328;
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfrmMain)
+{
+    ui->setupUi(this);
+    // .ui files cannot hide a tab.
+    forms::ShowFirstDesignTabOnly(ui->PageControl);
+    forms::ShowFirstDesignTabOnly(ui->PageControl2);
+    // The annual graph keeps its height; the daily graph takes what the window adds.
+    ui->Splitter1->setStretchFactor(0, 0);
+    ui->Splitter1->setStretchFactor(1, 1);
+    ui->Splitter1->setSizes({annualGraphHeight, annualGraphHeight});
+    forms::CentreOnScreen(this);
+    connectHandlers();
+    SetUpInputs();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    delete ui;
+}
+
+void TfrmMain::connectHandlers()
+{
+    for (const auto& tool : toolHandlers)
+        connect(ui->*tool.button, &QToolButton::clicked, this, platform::guarded(this, tool.handler));
+    for (const auto& update : updateHandlers)
+        connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
+    // A change of the ticked state made in code runs the handler as a click does.
+    for (QCheckBox* U::*box : displayCheckBoxes)
+        connect(ui->*box, &QCheckBox::toggled, this, platform::guarded(this, &TfrmMain::cbGraphUpdate));
+}
+
+PESGraph* TfrmMain::PESGrphAnnualAvg() const
+{
+    return ui->PESGrphAnnualAvg;
+}
+
+PESGraph* TfrmMain::PESgrphDailyStnd() const
+{
+    return ui->PESgrphDailyStnd;
+}
+
+PESGraph* TfrmMain::PESgrphDailyStndAQI() const
+{
+    return ui->PESgrphDailyStndAQI;
+}
+
+void TfrmMain::activateNaaqsPage()
+{
+    ui->PageControlStudy->setCurrentWidget(ui->SheetNAAQS);
+}
+
+void TfrmMain::FormCreate()
+{
+    // Drops the data the annual and daily graphs hold from their design settings;
+    // the AQI graph keeps its own.
+    for (PESGraph* graph : {ui->PESGrphAnnualAvg, ui->PESgrphDailyStnd}) {
+        graph->setXData(0, -1, 0.0F);
+        graph->setYData(0, -1, 0.0F);
+    }
+    annualXRange = EmptyXRange;
+    dailyXRange = EmptyXRange;
+    aqiXRange = EmptyXRange;
+}
+
+void TfrmMain::FormClose()
+{
+    frmSplashMain->close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    platform::RunHandler([this] { FormClose(); });
+    event->accept();  // the window itself only hides
+}

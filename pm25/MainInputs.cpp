@@ -1,0 +1,5 @@
+#include "Main.h"
+
+#include "ui_Main.h"
+
+void TfrmMain::SetUpInputs() {}
