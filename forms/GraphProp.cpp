@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 TfrmGraphProp* frmGraphProp = nullptr;
 
@@ -33,6 +34,23 @@ constexpr std::array<TitleControl, 4> titleControls = {{
     {"editSubTitleDailyStd", &TfrmGraphProp::editSubTitleDailyStdChange},
 }};
 
+PESGraph* AnnualGraph()
+{
+    return frmMain != nullptr ? frmMain->PESGrphAnnualAvg() : nullptr;
+}
+
+PESGraph* DailyGraph()
+{
+    return frmMain != nullptr ? frmMain->PESgrphDailyStnd() : nullptr;
+}
+
+std::vector<PESGraph*> NaaqsGraphs()
+{
+    if (frmMain == nullptr)
+        return {};
+    return {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()};
+}
+
 }  // namespace
 
 TfrmGraphProp::TfrmGraphProp(QWidget* parent) : GraphPropDialog(parent), ui(new Ui::TfrmGraphProp)
@@ -54,32 +72,41 @@ TfrmGraphProp::~TfrmGraphProp()
     delete ui;
 }
 
-QString TfrmGraphProp::titleText(const QString& editName) const
-{
-    const auto* edit = findChild<QLineEdit*>(editName);
-    return edit != nullptr ? edit->text() : QString();
-}
-
-void TfrmGraphProp::setTitleText(const QString& editName, const QString& text)
-{
-    if (auto* edit = findChild<QLineEdit*>(editName))
-        edit->setText(text);
-}
-
 // ---- Change handlers: titles ----
 
-void TfrmGraphProp::editMainTitleAnnualAvgChange() {}
+void TfrmGraphProp::editMainTitleAnnualAvgChange()
+{
+    ApplyTitle(AnnualGraph(), &PESGraph::setMainTitle, titleText("editMainTitleAnnualAvg"));
+}
 
-void TfrmGraphProp::editSubTitleAnnualAvgChange() {}
+void TfrmGraphProp::editSubTitleAnnualAvgChange()
+{
+    ApplyTitle(AnnualGraph(), &PESGraph::setSubTitle, titleText("editSubTitleAnnualAvg"));
+}
 
-void TfrmGraphProp::editMainTitleDailyStdChange() {}
+void TfrmGraphProp::editMainTitleDailyStdChange()
+{
+    ApplyTitle(DailyGraph(), &PESGraph::setMainTitle, titleText("editMainTitleDailyStd"));
+}
 
-void TfrmGraphProp::editSubTitleDailyStdChange() {}
+void TfrmGraphProp::editSubTitleDailyStdChange()
+{
+    ApplyTitle(DailyGraph(), &PESGraph::setSubTitle, titleText("editSubTitleDailyStd"));
+}
 
-// ---- Change handlers: design k ----
+// ---- Change handlers: design k, on the annual graph, then the daily graph ----
 
-void TfrmGraphProp::editLegendTitleChange(int) {}
+void TfrmGraphProp::editLegendTitleChange(int k)
+{
+    ApplyLegendTitle(k, NaaqsGraphs());
+}
 
-void TfrmGraphProp::dbcbLineStyleChange(int) {}
+void TfrmGraphProp::dbcbLineStyleChange(int k)
+{
+    ApplyLineStyle(k, NaaqsGraphs());
+}
 
-void TfrmGraphProp::dbcbLineColorChange(int) {}
+void TfrmGraphProp::dbcbLineColorChange(int k)
+{
+    ApplyLineColor(k, NaaqsGraphs());
+}

@@ -18,12 +18,8 @@ public:
     explicit TfrmGraphProp(QWidget* parent = nullptr);
     ~TfrmGraphProp() override;
 
-    // The title edits by name ("editMainTitleAnnualAvg" …); a name this
-    // program's dialog lacks is ignored (read as empty).
-    QString titleText(const QString& editName) const;
-    void setTitleText(const QString& editName, const QString& text);
-
-    // ---- Change handlers: titles ----
+    // ---- Change handlers: titles (the PMcoarse program's resource has no
+    // sub-title edits, so their handlers never run there) ----
     void editMainTitleAnnualAvgChange();
     void editSubTitleAnnualAvgChange();
     void editMainTitleDailyStdChange();

@@ -1,7 +1,9 @@
 #include "GraphPropDialog.h"
 
 #include "FormsCommon.h"
+#include "GraphLists.h"
 #include "Messages.h"
+#include "PESGraph.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +12,22 @@
 #include <string>
 
 namespace {
+int FirstSubset(int k)
+{
+    return 2 * k - 2;
+}
+
+int SecondSubset(int k)
+{
+    return 2 * k - 1;
+}
+
+void Redraw(const std::vector<PESGraph*>& graphs)
+{
+    for (PESGraph* graph : graphs)
+        graph->GraphAction(pe::Reinitialize);
+}
+
 template <class W>
 W* required(const QObject* form, const char* name)
 {
@@ -102,4 +120,60 @@ void GraphPropDialog::selectDesignTab(int k)
 int GraphPropDialog::currentDesignTab() const
 {
     return tabs_->currentIndex() + 1;
+}
+
+QString GraphPropDialog::titleText(const QString& editName) const
+{
+    const auto* edit = findChild<QLineEdit*>(editName);
+    return edit != nullptr ? edit->text() : QString();
+}
+
+void GraphPropDialog::setTitleText(const QString& editName, const QString& text)
+{
+    if (auto* edit = findChild<QLineEdit*>(editName))
+        edit->setText(text);
+}
+
+// ---- The change handlers' effects ----
+
+void GraphPropDialog::ApplyLegendTitle(int k, const std::vector<PESGraph*>& graphs) const
+{
+    const QString text = legendTitle(k);
+    for (PESGraph* graph : graphs) {
+        graph->setSubsetLabels(FirstSubset(k), text);
+        graph->GraphAction(pe::Reinitialize);
+    }
+}
+
+void GraphPropDialog::ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs) const
+{
+    const int lineType = graphlists::LineTypeForIndex(lineStyleIndex(k));
+    for (PESGraph* graph : graphs) {
+        graph->setSubsetLineTypes(FirstSubset(k), lineType);
+        graph->setSubsetLineTypes(SecondSubset(k), lineType);
+    }
+    Redraw(graphs);
+}
+
+void GraphPropDialog::ApplyLineColor(int k, const std::vector<PESGraph*>& graphs) const
+{
+    if (const std::optional<QColor> colour = graphlists::ColourForIndex(lineColorIndex(k))) {
+        for (PESGraph* graph : graphs) {
+            graph->setSubsetColors(FirstSubset(k), *colour);
+            graph->setSubsetColors(SecondSubset(k), *colour);
+        }
+        for (PESGraph* graph : graphs) {
+            graph->setVertLineAnnotationColor(FirstSubset(k), *colour);
+            graph->setVertLineAnnotationColor(SecondSubset(k), *colour);
+        }
+    }
+    Redraw(graphs);
+}
+
+void GraphPropDialog::ApplyTitle(PESGraph* graph, void (PESGraph::*setTitle)(const QString&), const QString& text)
+{
+    if (graph == nullptr)
+        return;
+    (graph->*setTitle)(text);
+    graph->GraphAction(pe::Reinitialize);
 }

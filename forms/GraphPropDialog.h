@@ -7,7 +7,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
+class PESGraph;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
@@ -23,6 +25,11 @@ public:
     void setDesignTabVisible(int k, bool visible);
     void selectDesignTab(int k);
     int currentDesignTab() const;
+
+    // The title edits by name ("editMainTitleAnnualAvg" …); a name this
+    // program's dialog lacks is ignored (read as empty).
+    QString titleText(const QString& editName) const;
+    void setTitleText(const QString& editName, const QString& text);
 
     // The names of design k's controls, k = 1 … 5.
     struct DesignNames {
@@ -43,6 +50,17 @@ protected:
     QLineEdit* legendEdit(int k) const;
     QComboBox* lineStyleList(int k) const;
     QComboBox* lineColorList(int k) const;
+
+    // What the change handlers do to the graphs design k draws on; design k owns
+    // subsets 2k − 2 and 2k − 1. Each ends by redrawing the graphs.
+    // The legend shows one entry per design: the first subset's label.
+    void ApplyLegendTitle(int k, const std::vector<PESGraph*>& graphs) const;
+    void ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs) const;
+    // Colours the design's curves and its gray-zone lines alike; an index
+    // outside the colour list sets nothing but still redraws.
+    void ApplyLineColor(int k, const std::vector<PESGraph*>& graphs) const;
+    // setTitle is &PESGraph::setMainTitle or &PESGraph::setSubTitle.
+    static void ApplyTitle(PESGraph* graph, void (PESGraph::*setTitle)(const QString&), const QString& text);
 
 private:
     struct Design {

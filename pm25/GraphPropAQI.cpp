@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 TfrmGraphPropAQI* frmGraphPropAQI = nullptr;
 
@@ -18,6 +19,19 @@ constexpr std::array<GraphPropDialog::DesignNames, 5> designNames = {{
     {"editLegendTitleAQI4", "dbcbPointStyleAQI4", "dbcbLineColorAQI4"},
     {"editLegendTitleAQI5", "dbcbPointStyleAQI5", "dbcbLineColorAQI5"},
 }};
+
+PESGraph* AqiGraph()
+{
+    return frmMain != nullptr ? frmMain->PESgrphDailyStndAQI() : nullptr;
+}
+
+// The graph the design handlers act on, alone.
+std::vector<PESGraph*> AqiGraphs()
+{
+    if (frmMain == nullptr)
+        return {};
+    return {frmMain->PESgrphDailyStndAQI()};
+}
 }  // namespace
 
 TfrmGraphPropAQI::TfrmGraphPropAQI(QWidget* parent) : GraphPropDialog(parent), ui(new Ui::TfrmGraphPropAQI)
@@ -61,14 +75,29 @@ void TfrmGraphPropAQI::setSubTitle(const QString& text)
 
 // ---- Change handlers: titles ----
 
-void TfrmGraphPropAQI::editMainTitleDailyStdAQIChange() {}
+void TfrmGraphPropAQI::editMainTitleDailyStdAQIChange()
+{
+    ApplyTitle(AqiGraph(), &PESGraph::setMainTitle, mainTitle());
+}
 
-void TfrmGraphPropAQI::editSubTitleAQIChange() {}
+void TfrmGraphPropAQI::editSubTitleAQIChange()
+{
+    ApplyTitle(AqiGraph(), &PESGraph::setSubTitle, subTitle());
+}
 
 // ---- Change handlers: design k ----
 
-void TfrmGraphPropAQI::editLegendTitleAQIChange(int) {}
+void TfrmGraphPropAQI::editLegendTitleAQIChange(int k)
+{
+    ApplyLegendTitle(k, AqiGraphs());
+}
 
-void TfrmGraphPropAQI::dbcbPointStyleAQIChange(int) {}
+void TfrmGraphPropAQI::dbcbPointStyleAQIChange(int k)
+{
+    ApplyLineStyle(k, AqiGraphs());
+}
 
-void TfrmGraphPropAQI::dbcbLineColorAQIChange(int) {}
+void TfrmGraphPropAQI::dbcbLineColorAQIChange(int k)
+{
+    ApplyLineColor(k, AqiGraphs());
+}

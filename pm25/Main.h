@@ -2,9 +2,13 @@
 // The main window of Quorvo: the tool bar, the "NAAQS" page with the annual and
 // daily graphs and the "AQI" page with the AQI graph, five design tabs on each.
 
+#include "MainInputs.h"
+
 #include <QMainWindow>
 
+class GraphPropDialog;
 class PESGraph;
+class QLineEdit;
 
 namespace Ui {
 class TfrmMain;
@@ -34,6 +38,8 @@ public:
     void btnGraphPropClick();
     void btnPRintClick();
     void cbGraphUpdate();
+    // Their routines reach the pages' controls, counters and trackers.
+    friend struct CurvePages;
 
     // ---- NAAQS Update Graph ----
     void btnUpdate1Click();
@@ -50,6 +56,10 @@ public:
     void btnUpdateAQI5Click();
 
     // ---- Input range tests ----
+    // One exit handler per range-tested input, named in MainInputs.h.
+#define QUORVO_DECLARE_EXIT_HANDLER(input, handler, kind, design) void handler();
+    QUORVO_RANGE_TESTED_INPUTS(QUORVO_DECLARE_EXIT_HANDLER)
+#undef QUORVO_DECLARE_EXIT_HANDLER
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,12 +80,52 @@ private:
 
     // ---- NAAQS plotting ----
     void PlotNAAQS(int s1);
+    // Update of design k (1 … 5) of the "NAAQS" page; its handler runs it.
+    void updateNaaqsDesign(int k);
+
+    // What the updates of both pages share (with the NAAQS update).
+    static constexpr int CurvePoints = 101;
+    static constexpr const char* CalculatingStatus = "Calculating Values.  Please wait...";
+    // The wait box, painted, for the life of the object: an error that ends an
+    // update takes it off the screen too.
+    class WaitBoxShown {
+    public:
+        explicit WaitBoxShown(const QString& statusText);
+        ~WaitBoxShown();
+        WaitBoxShown(const WaitBoxShown&) = delete;
+        WaitBoxShown& operator=(const WaitBoxShown&) = delete;
+        // A new text, painted at once: the event loop does not run meanwhile.
+        void showStatus(const QString& text);
+    };
+    // A design's two curves for one graph (subsets s1 − 1 and s1) and its two
+    // gray-zone limits with the names of the edits that show them.
+    struct DesignCurves {
+        const double* y0;
+        const double* x0;
+        const double* y1;
+        const double* x1;
+        double lowerLimit;
+        double upperLimit;
+        QString lowerEdit;
+        QString upperEdit;
+    };
+    void plotDesignCurves(PESGraph* graph, int s1, int subsets, const DesignCurves& curves, XRange& range,
+                          double alpha, double beta);
+    // Legend, colour and line type of design k from its properties dialog, and
+    // the vertical lines at the limits its gray-zone edits show.
+    static void applyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
+                                    const QLineEdit* lowerEdit, const QLineEdit* upperEdit);
 
     // ---- AQI plotting ----
     void PlotAQI(int s1);
+    // Update of design k (1 … 5) of the "AQI" page; its handler runs it.
+    void updateAqiDesign(int k);
 
     // ---- Input range tests ----
     void SetUpInputs();
+    // The test that an exit handler runs on its input (an index into the list).
+    void RangeTest(int input);
+    std::unique_ptr<InputExitWatcher> exitWatcher;
 
     Ui::TfrmMain* ui;
 

@@ -1,15 +1,142 @@
+// "Update Graph" on the "AQI" page: one design's two decision curves against the
+// daily action limit through fnKormavel, plotted on the AQI graph with the
+// design's gray zone.
+
 #include "Main.h"
 
+#include "Conversions.h"
+#include "GraphPropAQI.h"
+#include "Kormavel.h"
+#include "PESGraph.h"
 #include "ui_Main.h"
 
-void TfrmMain::btnUpdateAQI1Click() {}
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
 
-void TfrmMain::btnUpdateAQI2Click() {}
+using platform::StrToFloat;
 
-void TfrmMain::btnUpdateAQI3Click() {}
+namespace {
+using U = Ui::TfrmMain;
 
-void TfrmMain::btnUpdateAQI4Click() {}
+// What the result arrays hold before the call: whatever the library leaves
+// unwritten shows as this.
+enum class Prefill {
+    NullValue,  // all of arrays 1, 2 and 3: nothing is drawn
+    Zero,       // all of arrays 2 and 3, the points of array 1
+};
 
-void TfrmMain::btnUpdateAQI5Click() {}
+// What differs between the five designs of the page.
+struct AqiDesign {
+    int s0;
+    int s1;
+    QLineEdit* U::*annualBias;
+    QLineEdit* U::*measurementCV;
+    QLineEdit* U::*dailyDrift;
+    QLineEdit* U::*editAQIa;
+    QLineEdit* U::*editAQIb;
+    QCheckBox* U::*display;
+    Prefill prefill;
+    // Design 1 raises the curve counter and leaves enabling its check box to "New Graph".
+    bool firstDesign;
+};
 
-void TfrmMain::PlotAQI(int) {}
+const std::array<AqiDesign, 5> aqiDesigns = {{
+    {0, 1, &U::editAnnualBias1, &U::editMeasCVAQI1, &U::editDailyDrift1, &U::editAQIa1, &U::editAQIb1,
+     &U::cbGraphAQI1, Prefill::NullValue, true},
+    {2, 3, &U::editAnnualBias2, &U::editMeasCVAQI2, &U::editDailyDrift2, &U::editAQIa2, &U::editAQIb2,
+     &U::cbGraphAQI2, Prefill::Zero, false},
+    {4, 5, &U::editAnnualBias3, &U::editMeasCVAQI3, &U::editDailyDrift3, &U::editAQIa3, &U::editAQIb3,
+     &U::cbGraphAQI3, Prefill::Zero, false},
+    {6, 7, &U::editAnnualBias4, &U::editMeasCVAQI4, &U::editDailyDrift4, &U::editAQIa4, &U::editAQIb4,
+     &U::cbGraphAQI4, Prefill::Zero, false},
+    {8, 9, &U::editAnnualBias5, &U::editMeasCVAQI5, &U::editDailyDrift5, &U::editAQIa5, &U::editAQIb5,
+     &U::cbGraphAQI5, Prefill::Zero, false},
+}};
+
+// Result arrays of the AQI page.
+constexpr int xValues = 1;
+constexpr int firstCurve = 2;
+constexpr int secondCurve = 3;
+}  // namespace
+
+void TfrmMain::btnUpdateAQI1Click()
+{
+    updateAqiDesign(1);
+}
+
+void TfrmMain::btnUpdateAQI2Click()
+{
+    updateAqiDesign(2);
+}
+
+void TfrmMain::btnUpdateAQI3Click()
+{
+    updateAqiDesign(3);
+}
+
+void TfrmMain::btnUpdateAQI4Click()
+{
+    updateAqiDesign(4);
+}
+
+void TfrmMain::btnUpdateAQI5Click()
+{
+    updateAqiDesign(5);
+}
+
+void TfrmMain::updateAqiDesign(int k)
+{
+    const AqiDesign& d = aqiDesigns.at(static_cast<size_t>(k - 1));
+    double(&b)[ResultArrays][ResultLength] = resultBuffer;
+    if (d.prefill == Prefill::NullValue) {
+        for (int array : {xValues, firstCurve, secondCurve})
+            std::fill(std::begin(b[array]), std::end(b[array]), pe::NullValue);
+    } else {
+        std::fill(b[xValues], b[xValues] + CurvePoints, 0.0);
+        for (int array : {firstCurve, secondCurve})
+            std::fill(std::begin(b[array]), std::end(b[array]), 0.0);
+    }
+    // In this order, so the first text that does not convert is the one reported,
+    // before the wait box shows or the page changes.
+    const double alpha = StrToFloat(ui->editErrorType1AQI->text());
+    const double beta = StrToFloat(ui->editErrorType2AQI->text());
+    const double annualBias = StrToFloat((ui->*d.annualBias)->text());
+    const double measurementCV = StrToFloat((ui->*d.measurementCV)->text());
+    const double dailyDrift = StrToFloat((ui->*d.dailyDrift)->text());
+    const double actionLimit = StrToFloat(ui->editAQIStd1->text());
+    {  // the wait box is up until the end of this block, error or not
+        WaitBoxShown waitBox(QString::fromLatin1(CalculatingStatus));
+        fnKormavel(alpha, beta, annualBias, measurementCV, dailyDrift, actionLimit, b[xValues], b[firstCurve],
+                   b[secondCurve]);
+        waitBox.showStatus(QStringLiteral("Plotting values.  Please wait..."));
+        if (d.firstDesign && aqiSubsetCount < 2)
+            aqiSubsetCount = 2;
+        PlotAQI(d.s1);
+        applyDesignSettings(ui->PESgrphDailyStndAQI, d.s0, d.s1, *frmGraphPropAQI, k, ui->*d.editAQIa,
+                            ui->*d.editAQIb);
+        QCheckBox* display = ui->*d.display;
+        if (!d.firstDesign)
+            display->setEnabled(true);
+        // Ticking runs cbGraphUpdate through the box's handler when it was not ticked.
+        display->setChecked(true);
+        cbGraphUpdate();
+    }
+    ui->PESgrphDailyStndAQI->GraphAction(pe::Reinitialize);
+}
+
+void TfrmMain::PlotAQI(int s1)
+{
+    const double alpha = StrToFloat(ui->editErrorType1AQI->text());
+    const double beta = StrToFloat(ui->editErrorType2AQI->text());
+    const QString t = QString::number(ui->PageControl2->currentWidget()->property("Tag").toInt());
+    const auto& b = resultBuffer;
+    const int limit = ResultLength - 1;
+    // Both curves share the x values of array 1.
+    plotDesignCurves(ui->PESgrphDailyStndAQI, s1, aqiSubsetCount,
+                     {b[firstCurve], b[xValues], b[secondCurve], b[xValues], b[firstCurve][limit],
+                      b[secondCurve][limit], "editAQIa" + t, "editAQIb" + t},
+                     aqiXRange, alpha, beta);
+}

@@ -1,15 +1,247 @@
+// "Update Graph" on the "NAAQS" page: one design's annual and daily power curves
+// through fnSimvela, plotted on both graphs with the design's gray zone. The
+// routines that both pages' updates share live here too.
+
 #include "Main.h"
 
+#include "Conversions.h"
+#include "GraphLists.h"
+#include "GraphProp.h"
+#include "Messages.h"
+#include "PESGraph.h"
+#include "Simvela.h"
+#include "Splash.h"
 #include "ui_Main.h"
 
-void TfrmMain::btnUpdate1Click() {}
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
-void TfrmMain::btnUpdate2Click() {}
+using platform::FloatToStr;
+using platform::StrToFloat;
+using platform::StrToInt;
 
-void TfrmMain::btnUpdate3Click() {}
+namespace {
+using U = Ui::TfrmMain;
 
-void TfrmMain::btnUpdate4Click() {}
+// What differs between the five designs of the page.
+struct NaaqsDesign {
+    int s0;
+    int s1;
+    QLineEdit* U::*bias;
+    QLineEdit* U::*completeness;
+    QLineEdit* U::*sampling;
+    QLineEdit* U::*measurement;
+    QLineEdit* U::*population;
+    QLineEdit* U::*autoCorr;
+    QLineEdit* U::*dailyStd;
+    QLineEdit* U::*ratio;
+    QLineEdit* U::*dailyPct;
+    // Annual lower and upper, daily lower and upper gray-zone limit.
+    QLineEdit* U::*edita;
+    QLineEdit* U::*editb;
+    QLineEdit* U::*editc;
+    QLineEdit* U::*editd;
+    QCheckBox* U::*display;
+    // Design 1 raises the curve counter, paints its status again after the call
+    // and leaves enabling its check box to "New Graph".
+    bool firstDesign;
+};
 
-void TfrmMain::btnUpdate5Click() {}
+const std::array<NaaqsDesign, 5> naaqsDesigns = {{
+    {0, 1, &U::editBias1, &U::editCompleteness1, &U::editsampling1, &U::editmeasurement1, &U::editPopulation1,
+     &U::editAutoCorr1, &U::editDailyStd1, &U::editRatio1, &U::editDailyPct1, &U::edita1, &U::editb1, &U::editc1,
+     &U::editd1, &U::cbGraph1, true},
+    {2, 3, &U::editBias2, &U::editCompleteness2, &U::editSampling2, &U::editMeasurement2, &U::editPopulation2,
+     &U::editAutoCorr2, &U::editDailyStd2, &U::editRatio2, &U::editDailyPct2, &U::edita2, &U::editb2, &U::editc2,
+     &U::editd2, &U::cbGraph2, false},
+    {4, 5, &U::editBias3, &U::editCompleteness3, &U::editSampling3, &U::editMeasurement3, &U::editPopulation3,
+     &U::editAutoCorr3, &U::editDailyStd3, &U::editRatio3, &U::editDailyPct3, &U::edita3, &U::editb3, &U::editc3,
+     &U::editd3, &U::cbGraph3, false},
+    {6, 7, &U::editBias4, &U::editCompleteness4, &U::editSampling4, &U::editMeasurement4, &U::editPopulation4,
+     &U::editAutoCorr4, &U::editDailyStd4, &U::editRatio4, &U::editDailyPct4, &U::edita4, &U::editb4, &U::editc4,
+     &U::editd4, &U::cbGraph4, false},
+    {8, 9, &U::editBias5, &U::editCompleteness5, &U::editSampling5, &U::editMeasurement5, &U::editPopulation5,
+     &U::editAutoCorr5, &U::editDailyStd5, &U::editRatio5, &U::editDailyPct5, &U::edita5, &U::editb5, &U::editc5,
+     &U::editd5, &U::cbGraph5, false},
+}};
 
-void TfrmMain::PlotNAAQS(int) {}
+// The Tag of the active design tab, written as a number for the gray-zone edits' names.
+QString activeTag(const QTabWidget* tabs)
+{
+    return QString::number(tabs->currentWidget()->property("Tag").toInt());
+}
+}  // namespace
+
+void TfrmMain::btnUpdate1Click()
+{
+    updateNaaqsDesign(1);
+}
+
+void TfrmMain::btnUpdate2Click()
+{
+    updateNaaqsDesign(2);
+}
+
+void TfrmMain::btnUpdate3Click()
+{
+    updateNaaqsDesign(3);
+}
+
+void TfrmMain::btnUpdate4Click()
+{
+    updateNaaqsDesign(4);
+}
+
+void TfrmMain::btnUpdate5Click()
+{
+    updateNaaqsDesign(5);
+}
+
+void TfrmMain::updateNaaqsDesign(int k)
+{
+    const NaaqsDesign& d = naaqsDesigns.at(static_cast<size_t>(k - 1));
+    const auto text = [this](QLineEdit* U::*edit) { return (ui->*edit)->text(); };
+    // In this order, so the first text that does not convert is the one reported,
+    // before anything is shown or changed.
+    const double alpha = StrToFloat(ui->editErrorTypeI->text());
+    const double beta = StrToFloat(ui->editErrorTypeII->text());
+    const double bias = StrToFloat(text(d.bias));
+    const double completeness = StrToFloat(text(d.completeness));
+    const int sampling = StrToInt(text(d.sampling));
+    const double measurementCV = StrToFloat(text(d.measurement));
+    const double populationCV = StrToFloat(text(d.population));
+    const double autoCorr = StrToFloat(text(d.autoCorr));
+    const double annualStd = StrToFloat(ui->editAnnualStd1->text());
+    const double dailyStd = StrToFloat(text(d.dailyStd));
+    const double ratio = StrToFloat(text(d.ratio));
+    const double dailyPct = StrToFloat(text(d.dailyPct));
+    {  // the wait box is up until the end of this block, error or not
+        WaitBoxShown waitBox(QString::fromLatin1(CalculatingStatus));
+        double(&b)[ResultArrays][ResultLength] = resultBuffer;
+        fnSimvela(alpha, beta, sampling, completeness, populationCV, autoCorr, ratio, bias, measurementCV, annualStd,
+                  dailyStd, dailyPct, b[0], b[2], b[3], b[4], b[5], b[6], b[7], b[8]);
+        if (d.firstDesign) {
+            waitBox.showStatus(QString::fromLatin1(CalculatingStatus));
+            if (naaqsSubsetCount < 2)
+                naaqsSubsetCount = 2;
+        }
+        PlotNAAQS(d.s1);
+        applyDesignSettings(ui->PESGrphAnnualAvg, d.s0, d.s1, *frmGraphProp, k, ui->*d.edita, ui->*d.editb);
+        applyDesignSettings(ui->PESgrphDailyStnd, d.s0, d.s1, *frmGraphProp, k, ui->*d.editc, ui->*d.editd);
+        // Ticking runs cbGraphUpdate through the box's handler when it was not ticked.
+        QCheckBox* display = ui->*d.display;
+        display->setChecked(true);
+        if (!d.firstDesign)
+            display->setEnabled(true);
+        cbGraphUpdate();
+    }
+    ui->PESgrphDailyStnd->GraphAction(pe::Reinitialize);
+    ui->PESGrphAnnualAvg->GraphAction(pe::Reinitialize);
+}
+
+void TfrmMain::PlotNAAQS(int s1)
+{
+    const double alpha = StrToFloat(ui->editErrorTypeI->text());
+    const double beta = StrToFloat(ui->editErrorTypeII->text());
+    const QString t = activeTag(ui->PageControl);
+    const auto& b = resultBuffer;
+    const int limit = ResultLength - 1;
+    plotDesignCurves(ui->PESGrphAnnualAvg, s1, naaqsSubsetCount,
+                     {b[0], b[2], b[3], b[4], b[2][limit], b[4][limit], "edita" + t, "editb" + t}, annualXRange, alpha,
+                     beta);
+    plotDesignCurves(ui->PESgrphDailyStnd, s1, naaqsSubsetCount,
+                     {b[5], b[6], b[7], b[8], b[6][limit], b[8][limit], "editc" + t, "editd" + t}, dailyXRange, alpha,
+                     beta);
+}
+
+// ---- Shared by the updates of both pages ----
+
+TfrmMain::WaitBoxShown::WaitBoxShown(const QString& statusText)
+{
+    showStatus(statusText);
+}
+
+TfrmMain::WaitBoxShown::~WaitBoxShown()
+{
+    frmSplash->hide();
+}
+
+void TfrmMain::WaitBoxShown::showStatus(const QString& text)
+{
+    frmSplash->setStatusText(text);
+    frmSplash->showAndPaint();
+}
+
+void TfrmMain::plotDesignCurves(PESGraph* graph, int s1, int subsets, const DesignCurves& curves, XRange& range,
+                                double alpha, double beta)
+{
+    graph->setPrePlotFlag(true);
+    graph->setPlottingMethod(0);
+    graph->setSubsetCodes(0, 2);
+    graph->setPoints(CurvePoints);
+    graph->setSubsets(subsets);
+    // The design's own extents start here, not at the tracker's empty range.
+    double lo = 100.0;
+    double hi = 0.0;
+    for (int i = 0; i < CurvePoints; ++i) {
+        graph->setYData(s1 - 1, i, static_cast<float>(curves.y0[i]));
+        graph->setXData(s1 - 1, i, static_cast<float>(curves.x0[i]));
+        graph->setYData(s1, i, static_cast<float>(curves.y1[i]));
+        graph->setXData(s1, i, static_cast<float>(curves.x1[i]));
+        for (const double x : {curves.x0[i], curves.x1[i]}) {
+            if (x < lo)
+                lo = x;
+            if (x > hi)
+                hi = x;
+        }
+    }
+    if (lo < range.minimum)
+        range.minimum = lo;
+    if (hi > range.maximum)
+        range.maximum = hi;
+    for (const auto& [name, limit] : {std::pair{curves.lowerEdit, curves.lowerLimit},
+                                      std::pair{curves.upperEdit, curves.upperLimit}}) {
+        auto* edit = platform::FindComponentAs<QLineEdit>(this, name);
+        if (edit == nullptr)
+            throw std::logic_error("no gray-zone edit " + name.toStdString());
+        edit->setText(FloatToStr(limit));
+        edit->setCursorPosition(0);  // a narrow box shows the number's leading digits
+    }
+    graph->setHorzLineAnnotation(0, alpha);
+    graph->setHorzLineAnnotation(1, 1.0 - beta);
+    graph->setHorzLineAnnotationType(0, 1);
+    graph->setHorzLineAnnotationType(1, 1);
+    graph->setManualMinX(range.minimum);
+    graph->setManualMaxX(range.maximum);
+    graph->setManualMinY(0.0);
+    graph->setManualMaxY(1.0);
+    graph->setDataShadows(0);
+}
+
+void TfrmMain::applyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
+                                   const QLineEdit* lowerEdit, const QLineEdit* upperEdit)
+{
+    graph->setFirstSubsetList(s0, s0);
+    graph->setSubsetLabels(s0, dialog.legendTitle(k));
+    graph->setSubsetLabels(s1, QString());
+    // An entry outside the colour list leaves the colours as they are.
+    if (const std::optional<QColor> colour = graphlists::ColourForIndex(dialog.lineColorIndex(k))) {
+        graph->setSubsetColors(s0, *colour);
+        graph->setSubsetColors(s1, *colour);
+    }
+    const int lineType = graphlists::LineTypeForIndex(dialog.lineStyleIndex(k));
+    graph->setSubsetLineTypes(s0, lineType);
+    graph->setSubsetLineTypes(s1, lineType);
+    // The lines stand where the edits say, as shown, not at the unrounded limits.
+    graph->setVertLineAnnotation(s0, StrToFloat(lowerEdit->text()));
+    graph->setVertLineAnnotation(s1, StrToFloat(upperEdit->text()));
+    graph->setVertLineAnnotationType(s0, 0);
+    graph->setVertLineAnnotationType(s1, 0);
+    graph->setVertLineAnnotationColor(s0, graph->subsetColors(s0));
+    graph->setVertLineAnnotationColor(s1, graph->subsetColors(s1));
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quorvo if needed, starts it under Xvfb and saves pictures of its
 # windows into docs/: the start-up box, the main window on "NAAQS" after "OK",
-# and the "AQI" page.
+# and the "AQI" page; then computed curves on both pages (see the end).
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,3 +60,63 @@ xdotool mousemove --window "$main" 80 42 click 1
 settle
 import -window "$main" docs/main-aqi.png
 echo "saved docs/startup.png docs/main.png docs/main-aqi.png"
+
+# ---- Computed curves, as a user gets them: two designs on "NAAQS", two on
+# "AQI" (docs/naaqs-curves.png, docs/aqi-curves.png), and a picture of the
+# screen taken while the simulation blocks the program, to check that the wait
+# box is painted by then (<build-dir>/update-wait-box.png).
+wait_box_visible() { xdotool search --onlyvisible --name '^NAAQS/AQI$' >/dev/null 2>&1; }
+# Waits until the update has finished: the wait box is gone again.
+wait_update() {
+  for _ in $(seq 600); do wait_box_visible || { sleep 0.3; return 0; }; sleep 0.05; done
+  echo "the wait box stayed" >&2
+  return 1
+}
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# Replaces an input's text and leaves it with Tab, so its range test runs.
+type_into() { click "$1" "$2"; xdotool key ctrl+a; xdotool type "$3"; xdotool key Tab; }
+
+# Tall enough for both graphs to show whole.
+xdotool windowmove "$main" 0 0 windowsize "$main" 1000 800
+click 28 42  # "NAAQS"
+settle
+
+# Design 1 with the default inputs.
+click 207 502  # "Update Graph"
+wait_update
+# "New Graph" opens design 2; more bias, a sparser schedule.
+click 58 14
+settle
+type_into 182 349 .2   # Bias
+type_into 182 300 12   # 1 in m day sampling
+# Design 2 paints the wait box only before the simulation, so what the picture
+# shows was painted before the call blocked. A release build computes for a
+# fraction of a second, a sanitizer build longer: the picture counts only if
+# the box was up before and after it was taken.
+click 207 502
+waitshot=missed
+for _ in $(seq 400); do
+  if wait_box_visible; then
+    import -window root "$build/update-wait-box.png"
+    wait_box_visible && waitshot=taken
+    break
+  fi
+  sleep 0.005
+done
+echo "picture during the call: $waitshot"
+wait_update
+import -window "$main" docs/naaqs-curves.png
+
+# "AQI": design 1 with the defaults, then design 2 with more bias and drift.
+click 80 42
+settle
+click 177 341
+wait_update
+click 58 14
+settle
+type_into 152 177 .2   # Annual Bias
+type_into 152 202 .2   # Daily Drift
+click 177 341
+wait_update
+import -window "$main" docs/aqi-curves.png
+echo "saved docs/naaqs-curves.png docs/aqi-curves.png"
