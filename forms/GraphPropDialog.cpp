@@ -1,7 +1,6 @@
 #include "GraphPropDialog.h"
 
 #include "FormsCommon.h"
-#include "GraphLists.h"
 #include "Messages.h"
 #include "PESGraph.h"
 
@@ -147,7 +146,7 @@ void GraphPropDialog::ApplyLegendTitle(int k, const std::vector<PESGraph*>& grap
 
 void GraphPropDialog::ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs) const
 {
-    const int lineType = graphlists::LineTypeForIndex(lineStyleIndex(k));
+    const int lineType = forms::LineTypeOfStyleIndex(lineStyleIndex(k));
     for (PESGraph* graph : graphs) {
         graph->setSubsetLineTypes(FirstSubset(k), lineType);
         graph->setSubsetLineTypes(SecondSubset(k), lineType);
@@ -157,7 +156,7 @@ void GraphPropDialog::ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs
 
 void GraphPropDialog::ApplyLineColor(int k, const std::vector<PESGraph*>& graphs) const
 {
-    if (const std::optional<QColor> colour = graphlists::ColourForIndex(lineColorIndex(k))) {
+    if (const std::optional<QColor> colour = forms::ColourOfIndex(lineColorIndex(k))) {
         for (PESGraph* graph : graphs) {
             graph->setSubsetColors(FirstSubset(k), *colour);
             graph->setSubsetColors(SecondSubset(k), *colour);

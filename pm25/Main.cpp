@@ -80,7 +80,21 @@ void TfrmMain::connectHandlers()
         connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
     // A change of the ticked state made in code runs the handler as a click does.
     for (QCheckBox* U::*box : displayCheckBoxes)
-        connect(ui->*box, &QCheckBox::toggled, this, platform::guarded(this, &TfrmMain::cbGraphUpdate));
+        connect(ui->*box, &QCheckBox::toggled, this, [this] { displayBoxToggled(); });
+}
+
+void TfrmMain::displayBoxToggled()
+{
+    if (!tickError) {
+        platform::RunHandler([this] { cbGraphUpdate(); });
+        return;
+    }
+    // A tick made by an update: the error belongs to that update.
+    try {
+        cbGraphUpdate();
+    } catch (...) {
+        *tickError = std::current_exception();
+    }
 }
 
 PESGraph* TfrmMain::PESGrphAnnualAvg() const

@@ -5,9 +5,11 @@
 #include "MainInputs.h"
 
 #include <QMainWindow>
+#include <exception>
 
 class GraphPropDialog;
 class PESGraph;
+class QCheckBox;
 class QLineEdit;
 
 namespace Ui {
@@ -115,6 +117,13 @@ private:
     // the vertical lines at the limits its gray-zone edits show.
     static void applyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
                                     const QLineEdit* lowerEdit, const QLineEdit* upperEdit);
+    // Ticks a display check box; ticking one that was not ticked runs
+    // cbGraphUpdate here, so an error there ends the update that ticked it.
+    void tickDisplayBox(QCheckBox* box);
+    // The toggled handler of the display boxes; while tickDisplayBox runs, an
+    // error of cbGraphUpdate goes to *tickError instead of the error report.
+    void displayBoxToggled();
+    std::exception_ptr* tickError = nullptr;
 
     // ---- AQI plotting ----
     void PlotAQI(int s1);

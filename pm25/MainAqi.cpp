@@ -120,8 +120,7 @@ void TfrmMain::updateAqiDesign(int k)
         QCheckBox* display = ui->*d.display;
         if (!d.firstDesign)
             display->setEnabled(true);
-        // Ticking runs cbGraphUpdate through the box's handler when it was not ticked.
-        display->setChecked(true);
+        tickDisplayBox(display);
         cbGraphUpdate();
     }
     ui->PESgrphDailyStndAQI->GraphAction(pe::Reinitialize);

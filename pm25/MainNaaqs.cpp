@@ -5,7 +5,7 @@
 #include "Main.h"
 
 #include "Conversions.h"
-#include "GraphLists.h"
+#include "FormsCommon.h"
 #include "GraphProp.h"
 #include "Messages.h"
 #include "PESGraph.h"
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <array>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -133,15 +134,24 @@ void TfrmMain::updateNaaqsDesign(int k)
         PlotNAAQS(d.s1);
         applyDesignSettings(ui->PESGrphAnnualAvg, d.s0, d.s1, *frmGraphProp, k, ui->*d.edita, ui->*d.editb);
         applyDesignSettings(ui->PESgrphDailyStnd, d.s0, d.s1, *frmGraphProp, k, ui->*d.editc, ui->*d.editd);
-        // Ticking runs cbGraphUpdate through the box's handler when it was not ticked.
         QCheckBox* display = ui->*d.display;
-        display->setChecked(true);
+        tickDisplayBox(display);
         if (!d.firstDesign)
             display->setEnabled(true);
         cbGraphUpdate();
     }
     ui->PESgrphDailyStnd->GraphAction(pe::Reinitialize);
     ui->PESGrphAnnualAvg->GraphAction(pe::Reinitialize);
+}
+
+void TfrmMain::tickDisplayBox(QCheckBox* box)
+{
+    std::exception_ptr error;
+    tickError = &error;
+    box->setChecked(true);
+    tickError = nullptr;
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TfrmMain::PlotNAAQS(int s1)
@@ -230,11 +240,11 @@ void TfrmMain::applyDesignSettings(PESGraph* graph, int s0, int s1, const GraphP
     graph->setSubsetLabels(s0, dialog.legendTitle(k));
     graph->setSubsetLabels(s1, QString());
     // An entry outside the colour list leaves the colours as they are.
-    if (const std::optional<QColor> colour = graphlists::ColourForIndex(dialog.lineColorIndex(k))) {
+    if (const std::optional<QColor> colour = forms::ColourOfIndex(dialog.lineColorIndex(k))) {
         graph->setSubsetColors(s0, *colour);
         graph->setSubsetColors(s1, *colour);
     }
-    const int lineType = graphlists::LineTypeForIndex(dialog.lineStyleIndex(k));
+    const int lineType = forms::LineTypeOfStyleIndex(dialog.lineStyleIndex(k));
     graph->setSubsetLineTypes(s0, lineType);
     graph->setSubsetLineTypes(s1, lineType);
     // The lines stand where the edits say, as shown, not at the unrounded limits.

@@ -533,9 +533,10 @@ void TestUpdate::errorAfterWaitBoxShownTakesItAway()
 
     QCOMPARE(waitBoxShows.shows, 1);
     QVERIFY(!frmSplash->isVisible());
-    QVERIFY(!fixture.messages.entries.empty());
-    for (const auto& entry : fixture.messages.entries)
-        QCOMPARE(entry.text, QString("'' is not a valid floating point value."));
+    // The error ends the update where the tick ran the display update: one report.
+    QCOMPARE(int(fixture.messages.entries.size()), 1);
+    QCOMPARE(fixture.messages.entries.front().text, QString("'' is not a valid floating point value."));
+    QVERIFY(control<QCheckBox>("cbGraphAQI2")->isChecked());
     // The update got as far as the plot.
     QVERIFY(!text("editAQIa2").isEmpty());
 }
