@@ -6,7 +6,15 @@ bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUORVO_BUILD_TESTS=OFF -DQUORVO_BUILD_BENCH=OFF
 cmake --build build/release -j"$(nproc)" --target Quorvo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: starting Quorvo under Xvfb on :99 (take a screenshot with: DISPLAY=:99 import -window root shot.png)"
-  exec xvfb-run -n 99 -s "-screen 0 1280x800x24" build/release/bin/Quorvo
+  # No display: a virtual one, which ends with the program.
+  n=99
+  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+  Xvfb :$n -screen 0 1280x800x24 -nolisten tcp &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+  echo "No display found: Quorvo runs under Xvfb on :$n (screenshot: DISPLAY=:$n import -window root shot.png)"
+  DISPLAY=:$n build/release/bin/Quorvo
+  exit $?
 fi
 exec build/release/bin/Quorvo
