@@ -29,6 +29,9 @@ void SetProgramEndHandler(std::function<void()> handler)
 TfrmSplashMain::TfrmSplashMain(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmSplashMain)
 {
     ui->setupUi(this);
+    // Outside a dialog a push button takes Enter only when told to, and the
+    // start-up box is the program's main window, not a dialog.
+    ui->Button1->setAutoDefault(true);
     forms::CentreOnScreen(this);
     connect(ui->Button1, &QPushButton::clicked, this, platform::guarded(this, &TfrmSplashMain::Button1Click));
 }

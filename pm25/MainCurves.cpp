@@ -157,6 +157,11 @@ struct CurvePages {
         const Page page = Active(f);
         const int c = page.subsetCount;
         if (c == 2 || c == 4 || c == 6 || c == 8) {
+            // Turning to the new design's tab takes the focus from an input on
+            // the tab in view: a value its test refuses keeps the tab and the
+            // focus where they are, and the command does not run.
+            if (!f.exitWatcher->leaveFocusedInputIn(page.designTabs->currentWidget()))
+                return;
             const int p = c / 2 + 1;
             forms::SetDesignTabVisible(page.designTabs, p, true);
             forms::SelectDesignTab(page.designTabs, p);

@@ -233,7 +233,9 @@ void TestMainFrame::grayZoneEditsAreEmptyReadOnlyOutputs()
         QVERIFY2(edit != nullptr, qPrintable(name));
         QVERIFY2(edit->text().isEmpty(), qPrintable(name));
         QVERIFY2(edit->isReadOnly(), qPrintable(name));
-        QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+        // No tab stop, but a click focuses it, so that the whole value can be
+        // scrolled through, selected and copied.
+        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
         // Filled with the button face colour, unlike the inputs.
         const QImage image = edit->grab().toImage();
         const QColor fill = image.pixelColor(image.width() / 2, image.height() / 2);

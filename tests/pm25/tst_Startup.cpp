@@ -23,6 +23,8 @@ private slots:
 
     void onlyTheStartUpBoxShowsAfterStartUp();
     void okShowsTheMainWindowOnNaaqs();
+    void okTakesEnterAndSpace_data();
+    void okTakesEnterAndSpace();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
     void startUpBox();
@@ -71,6 +73,30 @@ void TestStartup::okShowsTheMainWindowOnNaaqs()
     QVERIFY(!frmGraphPropAQI->isVisible());
     QCOMPARE(fixture.programEnds, 0);
     QVERIFY(fixture.messages.entries.empty());
+}
+
+void TestStartup::okTakesEnterAndSpace_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// "OK" has the focus when the box opens; the keys a user presses on a focused
+// button press it.
+void TestStartup::okTakesEnterAndSpace()
+{
+    QFETCH(Qt::Key, key);
+    showStartUpBox();
+    frmSplashMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmSplashMain));
+    QCOMPARE(QApplication::focusWidget(), okButton());
+
+    QTest::keyClick(frmSplashMain->windowHandle(), key);
+
+    QVERIFY(frmMain->isVisible());
+    QVERIFY(!frmSplashMain->isVisible());
 }
 
 void TestStartup::closingEndsTheProgram_data()

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -257,6 +258,8 @@ private slots:
     void wheelOverTabs();
     void cancelledUpdateClick_data();
     void cancelledUpdateClick();
+    void newGraphLeavingAnInput_data();
+    void newGraphLeavingAnInput();
     void noTestWithoutAMoveByTheUser_data();
     void noTestWithoutAMoveByTheUser();
     void handlersServeTheirInputs_data();
@@ -267,6 +270,7 @@ private slots:
     void boxMovingTheFocusStartsNoTest();
     void tabOrder_data();
     void tabOrder();
+    void grayZoneEditByMouseAndKeys();
     void labelsNameTheInputs();
 
 private:
@@ -420,7 +424,9 @@ void TestInputs::leaveWithMouse_data()
         const char* name;
         Outcome outcome;
     } values[] = {{".2", Outcome::Nothing}, {"0.5", Outcome::ErrorBox}, {"abc", Outcome::Report}};
-    const QStringList targets = {"editDailyStd1", "editErrorTypeII", "cbGraph1", "design tab 2", "AQI page tab"};
+    // A click into a read-only gray-zone edit moves the focus as into an input.
+    const QStringList targets = {"editDailyStd1", "editErrorTypeII", "edita1", "cbGraph1", "design tab 2",
+                                 "AQI page tab"};
     for (const auto delivery : {Delivery::WindowSystem, Delivery::StraightToWidget}) {
         const char* how = delivery == Delivery::WindowSystem ? "" : ", straight to the widget";
         for (const QString& target : targets) {
@@ -591,10 +597,89 @@ void TestInputs::cancelledUpdateClick()
         QVERIFY(input(grayZone)->text().isEmpty());
 }
 
+void TestInputs::newGraphLeavingAnInput_data()
+{
+    QTest::addColumn<bool>("aqi");
+    QTest::addColumn<bool>("computeDesign1");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("message");
+    const QString floating = "'%1' is not a valid floating point value.";
+    QTest::newRow("NAAQS, design 1 computed, percentile 1")
+        << false << true << "editDailyPct1" << "1" << Outcome::ErrorBox << outOfBounds("Daily Standard", "0.75 and 1");
+    QTest::newRow("AQI, design 1 computed, measurement CV 5") << true << true << "editMeasCVAQI1" << "5"
+                                                              << Outcome::ErrorBox
+                                                              << outOfBounds("Measurement CV", "0.01 and 0.3");
+    QTest::newRow("NAAQS, empty") << false << false << "editBias1" << "" << Outcome::ErrorBox << between("0 and .3");
+    QTest::newRow("NAAQS, no number") << false << false << "editBias1" << "x" << Outcome::Report << floating.arg("x");
+    QTest::newRow("AQI, value passes") << true << false << "editDailyDrift1" << ".2" << Outcome::Nothing << QString();
+    // An input above the design tabs stays in view: nothing leaves it.
+    QTest::newRow("NAAQS, shared input") << false << false << "editAnnualStd1" << "1" << Outcome::Nothing << QString();
+}
+
+// "New Graph" turns to the new design's tab, which takes the focus from an
+// input on the tab in view: the input's test runs first, and a value that it
+// refuses, or a text that does not convert, keeps the input shown and focused
+// and cancels the command.
+void TestInputs::newGraphLeavingAnInput()
+{
+    QFETCH(bool, aqi);
+    QFETCH(bool, computeDesign1);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, message);
+    auto* pages = control<QTabWidget>("PageControlStudy");
+    if (aqi)
+        click(pages->tabBar(), tabRectOf(pages, 1).center());
+    QCOMPARE(pages->currentIndex(), aqi ? 1 : 0);
+    auto* designTabs = control<QTabWidget>(aqi ? "PageControl2" : "PageControl");
+    if (computeDesign1) {
+        click(control<QPushButton>(aqi ? "btnUpdateAQI1" : "btnUpdate1"));
+        QCOMPARE(control<QCheckBox>(aqi ? "cbGraphAQI1" : "cbGraph1")->isChecked(), true);
+        // Without a window manager nobody makes the main window active again
+        // once the wait box has gone.
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    } else {
+        click(control<QToolButton>("btnNewGraph"));  // nothing to open yet
+    }
+    const auto count = [&] {
+        return aqi ? MainWindowProbe::aqiSubsetCount(*frmMain) : MainWindowProbe::naaqsSubsetCount(*frmMain);
+    };
+    QCOMPARE(count(), 2);
+    fixture.messages.entries.clear();
+    QLineEdit* edit = input(name);
+    prepare(edit, text);
+    if (QTest::currentTestFailed())
+        return;
+
+    click(control<QToolButton>("btnNewGraph"));
+
+    const auto& entries = fixture.messages.entries;
+    QCOMPARE(edit->text(), text);
+    if (outcome == Outcome::Nothing) {
+        QVERIFY2(entries.empty(), qPrintable(recordedText(fixture.messages)));
+        QCOMPARE(count(), 4);
+        QVERIFY(designTabs->isTabVisible(1));
+        QCOMPARE(designTabs->currentIndex(), 1);
+        return;
+    }
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(entries[0].kind, outcome == Outcome::ErrorBox ? Kind::ErrorBox : Kind::ApplicationError);
+    QCOMPARE(entries[0].text, message);
+    QCOMPARE(focusName(), name);
+    QCOMPARE(count(), 2);
+    QVERIFY(!designTabs->isTabVisible(1));
+    QCOMPARE(designTabs->currentIndex(), 0);
+    QCOMPARE(pages->currentIndex(), aqi ? 1 : 0);
+}
+
 void TestInputs::noTestWithoutAMoveByTheUser_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("New Graph, twice") << "New Graph";
+    QTest::newRow("New Graph with no design to open") << "New Graph";
     QTest::newRow("Clear All") << "Clear All";
     QTest::newRow("Graph Properties, then a click into the dialog") << "Graph Properties";
     QTest::newRow("closing the main window") << "close";
@@ -602,8 +687,9 @@ void TestInputs::noTestWithoutAMoveByTheUser_data()
     QTest::newRow("a click on a label") << "label";
 }
 
-// Tool-bar buttons take no focus; other windows, closing and moves that the
-// program makes run no test either.
+// Tool-bar buttons take no focus, and a command that leaves the focus where
+// it is runs no test; other windows, closing and moves that the program makes
+// run none either.
 void TestInputs::noTestWithoutAMoveByTheUser()
 {
     QFETCH(QString, action);
@@ -611,10 +697,11 @@ void TestInputs::noTestWithoutAMoveByTheUser()
     prepare(edit, "0.5");
     if (QTest::currentTestFailed())
         return;
-    if (action == "New Graph" || action == "Clear All") {
-        auto* button = control<QToolButton>(action == "New Graph" ? "btnNewGraph" : "btnClearAll");
-        click(button);
-        click(button);
+    if (action == "New Graph") {
+        click(control<QToolButton>("btnNewGraph"));
+    } else if (action == "Clear All") {
+        click(control<QToolButton>("btnClearAll"));
+        click(control<QToolButton>("btnClearAll"));
     } else if (action == "Graph Properties") {
         click(control<QToolButton>("btnGraphProp"));
         QVERIFY(QTest::qWaitForWindowActive(frmGraphProp));
@@ -830,6 +917,34 @@ void TestInputs::tabOrder()
             walked << focusName();
     }
     QCOMPARE(walked, order);
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
+}
+
+// A gray-zone edit shows only the start of a long limit; a click focuses it so
+// the keys can move through the whole value and copy it, but never change it.
+void TestInputs::grayZoneEditByMouseAndKeys()
+{
+    QLineEdit* grayZone = input("edita1");
+    const QString value = "12.0863333333333";
+    grayZone->setText(value);
+    QVERIFY(grayZone->fontMetrics().horizontalAdvance(value) > grayZone->width());
+    click(input("editDailyStd1"));
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grayZone);
+    }
+
+    click(grayZone);
+    QCOMPARE(QApplication::focusWidget(), grayZone);
+    QTest::keyClick(grayZone, Qt::Key_End);
+    QCOMPARE(grayZone->cursorPosition(), value.size());
+    QTest::keyClick(grayZone, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(grayZone->selectedText(), value);
+    QTest::keyClick(grayZone, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), value);
+    QTest::keyClicks(grayZone, "9");
+    QTest::keyClick(grayZone, Qt::Key_Backspace);
+    QCOMPARE(grayZone->text(), value);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
 }
 
