@@ -1,5 +1,6 @@
 #include "GraphPropDialog.h"
 
+#include "FocusedWheel.h"
 #include "FormsCommon.h"
 #include "Messages.h"
 #include "PESGraph.h"
@@ -45,12 +46,17 @@ void GraphPropDialog::setUpDesigns(QTabWidget* tabs, const std::array<DesignName
 {
     tabs_ = tabs;
     forms::ShowFirstDesignTabOnly(tabs_);
+    // A wheel turned to scroll past the tabs or a closed list must not change
+    // the design or the graphs' styles.
+    forms::WheelOnlyWhenFocused(tabs_->tabBar());
     for (int k = 1; k <= static_cast<int>(designs_.size()); ++k) {
         Design& d = designs_[static_cast<size_t>(k - 1)];
         const DesignNames& n = names[static_cast<size_t>(k - 1)];
         d.legendEdit = required<QLineEdit>(this, n.legendEdit);
         d.lineStyle = required<QComboBox>(this, n.lineStyle);
         d.lineColor = required<QComboBox>(this, n.lineColor);
+        forms::WheelOnlyWhenFocused(d.lineStyle);
+        forms::WheelOnlyWhenFocused(d.lineColor);
         const auto run = [k](const DesignHandler& handler) {
             return [k, handler] { platform::RunHandler([&] { handler(k); }); };
         };
@@ -86,9 +92,18 @@ QString GraphPropDialog::legendTitle(int k) const
     return legendEdit(k)->text();
 }
 
+namespace {
+// A text set in code shows from its start, as the resource's texts do.
+void setTextShownFromStart(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+}  // namespace
+
 void GraphPropDialog::setLegendTitle(int k, const QString& text)
 {
-    legendEdit(k)->setText(text);
+    setTextShownFromStart(legendEdit(k), text);
 }
 
 int GraphPropDialog::lineStyleIndex(int k) const
@@ -130,7 +145,7 @@ QString GraphPropDialog::titleText(const QString& editName) const
 void GraphPropDialog::setTitleText(const QString& editName, const QString& text)
 {
     if (auto* edit = findChild<QLineEdit*>(editName))
-        edit->setText(text);
+        setTextShownFromStart(edit, text);
 }
 
 // ---- The change handlers' effects ----

@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "FocusedWheel.h"
+#include "LengthLimit.h"
 #include "Messages.h"
 #include "ui_Main.h"
 
@@ -155,8 +156,10 @@ QUORVO_RANGE_TESTED_INPUTS(QUORVO_DEFINE_EXIT_HANDLER)
 void TfrmMain::SetUpInputs()
 {
     std::vector<QLineEdit*> edits;
-    for (const RangeTestedInput& entry : rangeTestedInputs)
+    for (const RangeTestedInput& entry : rangeTestedInputs) {
         edits.push_back(ui->*entry.edit);
+        forms::RefuseTextsLongerThan(ui->*entry.edit, forms::InputMaxLength);
+    }
     exitWatcher = std::make_unique<InputExitWatcher>(
         this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); });
 

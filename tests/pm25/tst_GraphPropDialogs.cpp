@@ -62,6 +62,8 @@ private slots:
     void designTabs();
     void closingOnlyHides_data();
     void closingOnlyHides();
+    void wheelChangesOnlyFocusedControls_data();
+    void wheelChangesOnlyFocusedControls();
     void listMappings();
 
 private:
@@ -239,6 +241,55 @@ void TestGraphPropDialogs::closingOnlyHides()
     QVERIFY(!form->isVisible());
     QVERIFY(tabs->isTabVisible(1));
     QCOMPARE(fixture.programEnds, 0);
+}
+
+void TestGraphPropDialogs::wheelChangesOnlyFocusedControls_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("focused");
+    for (const char* which : {"NAAQS", "AQI"}) {
+        for (const char* control : {"style", "colour", "tabs"}) {
+            for (const bool focused : {false, true})
+                QTest::addRow("%s, %s, %s", which, control, focused ? "focused" : "not focused")
+                    << which << control << focused;
+        }
+    }
+}
+
+// The wheel over a closed list or the design tabs changes the choice only
+// while the control has the focus; otherwise it is left to the window.
+void TestGraphPropDialogs::wheelChangesOnlyFocusedControls()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, control);
+    QFETCH(bool, focused);
+    GraphPropDialog* form = dialog(which);
+    form->setDesignTabVisible(2, true);
+    form->selectDesignTab(1);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const DesignNames names = designNames(which, 1);
+    auto* tabs = form->findChild<QTabWidget*>("PageControl");
+    QWidget* target = control == "tabs" ? static_cast<QWidget*>(tabs->tabBar())
+                                        : form->findChild<QComboBox*>(control == "style" ? names.style : names.colour);
+    const auto choice = [&] {
+        return control == "tabs" ? tabs->currentIndex() : static_cast<QComboBox*>(target)->currentIndex();
+    };
+    form->findChild<QLineEdit*>(names.legend)->setFocus(Qt::MouseFocusReason);
+    QVERIFY((target->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    if (focused)
+        target->setFocus(Qt::TabFocusReason);
+    const int before = choice();
+
+    QWheelEvent wheel(QPointF(target->rect().center()), QPointF(target->mapToGlobal(target->rect().center())),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+
+    QCOMPARE(wheel.isAccepted(), focused);
+    QCOMPARE(choice(), focused ? before + 1 : before);
+    QVERIFY(fixture.messages.entries.empty());
 }
 
 void TestGraphPropDialogs::listMappings()

@@ -174,6 +174,8 @@ private slots:
     void clearAll();
     void clearAllBeforeAnyDesign_data() { addPageRows(); }
     void clearAllBeforeAnyDesign();
+    void clearAllShowsDialogTextsFromTheStart_data() { addPageRows(); }
+    void clearAllShowsDialogTextsFromTheStart();
     void graphProperties_data() { addPageRows(); }
     void graphProperties();
     void print_data() { addPageRows(); }
@@ -530,6 +532,37 @@ void TestCurves::clearAllBeforeAnyDesign()
     }
     QCOMPARE(control<QLineEdit>(typed)->text(), QString("0.25"));
     QCOMPARE(p.counter(*frmMain), 0);
+    QVERIFY(fixture.messages.entries.empty());
+}
+
+// The dialog's title and legend edits that "Clear All" writes show the start
+// of their text, as after start-up, not its end.
+void TestCurves::clearAllShowsDialogTextsFromTheStart()
+{
+    QFETCH(QString, which);
+    const Page p = page(which);
+    showPage(p);
+    clickTool("btnNewGraph");
+    drawDesign(p, 1);
+    QStringList edits = {numbered(which == "NAAQS" ? "editLegendTitle" : "editLegendTitleAQI", 1)};
+    for (const PageGraph& pg : p.graphs)
+        edits << pg.mainTitleEdit << pg.subTitleEdit;
+    p.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.dialog));
+    for (const QString& name : edits) {
+        auto* edit = p.dialog->findChild<QLineEdit*>(name);
+        QVERIFY2(edit != nullptr, qPrintable(name));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, " of the site");
+    }
+    frmMain->activateWindow();
+    clickTool("btnClearAll");
+    for (const QString& name : edits) {
+        auto* edit = p.dialog->findChild<QLineEdit*>(name);
+        QVERIFY2(!edit->text().endsWith(" of the site"), qPrintable(name));
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
     QVERIFY(fixture.messages.entries.empty());
 }
 

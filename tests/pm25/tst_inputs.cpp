@@ -271,6 +271,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void grayZoneEditByMouseAndKeys();
+    void overLongPaste_data();
+    void overLongPaste();
     void labelsNameTheInputs();
 
 private:
@@ -945,6 +947,37 @@ void TestInputs::grayZoneEditByMouseAndKeys()
     QTest::keyClicks(grayZone, "9");
     QTest::keyClick(grayZone, Qt::Key_Backspace);
     QCOMPARE(grayZone->text(), value);
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
+}
+
+void TestInputs::overLongPaste_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("taken");
+    // A number, blanks and a letter: cut short, the letter would go and the
+    // text would pass its test.
+    const auto numberBlanksLetter = [](int length) { return "0.1" + QString(length - 4, ' ') + "x"; };
+    QTest::newRow("beyond QLineEdit's own limit") << "editBias1" << numberBlanksLetter(32768) << false;
+    QTest::newRow("one past the limit") << "editAQIStd1" << numberBlanksLetter(65) << false;
+    QTest::newRow("at the limit") << "editsampling1" << QString(" 7").rightJustified(64, ' ') << true;
+}
+
+// A paste longer than an input takes is refused whole, never cut short.
+void TestInputs::overLongPaste()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    QLineEdit* edit = input(name);
+    reveal(edit);
+    const QString before = edit->text();
+    QGuiApplication::clipboard()->setText(pasted);
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), taken ? pasted : before);
+    QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
 }
 
