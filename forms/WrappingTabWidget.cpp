@@ -3,11 +3,14 @@
 #include "FocusedWheel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <algorithm>
+#include <cstdlib>
 
 WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent)
 {
@@ -234,6 +237,39 @@ void WrappingTabBar::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool WrappingTabBar::stepToShownTab(int step)
+{
+    for (int i = currentIndex() + step; i >= 0 && i < count(); i += step) {
+        if (isTabVisible(i) && isTabEnabled(i)) {
+            setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// QTabBar's own arrow keys and wheel step onto hidden tabs too.
+void WrappingTabBar::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        QTabBar::keyPressEvent(event);
+        return;
+    }
+    const bool forward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+    stepToShownTab(forward ? 1 : -1);
+    event->accept();
+}
+
+void WrappingTabBar::wheelEvent(QWheelEvent* event)
+{
+    // Not focused, the event filter has passed the wheel on already.
+    const QPoint delta = event->angleDelta();
+    const int turn = std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+    if (turn == 0 || !stepToShownTab(turn < 0 ? 1 : -1))
+        event->ignore();
+}
+
 void WrappingTabBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit tabBarDoubleClicked(tabAt(event->position().toPoint()));
@@ -248,4 +284,33 @@ WrappingTabWidget::WrappingTabWidget(QWidget* parent) : QTabWidget(parent)
 WrappingTabBar* WrappingTabWidget::tabBar() const
 {
     return static_cast<WrappingTabBar*>(QTabWidget::tabBar());
+}
+
+// QTabWidget's own Ctrl+Tab turns to hidden pages too.
+void WrappingTabWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    int step = 0;
+    if (modifiers & Qt::ControlModifier) {
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            step = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) ? -1 : 1;
+        else if (key == Qt::Key_PageDown || key == Qt::Key_PageUp)
+            step = key == Qt::Key_PageDown ? 1 : -1;
+    }
+    if (step == 0 || count() < 2) {
+        QTabWidget::keyPressEvent(event);
+        return;
+    }
+    const int n = count();
+    for (int pass = 1; pass < n; ++pass) {
+        const int i = ((currentIndex() + step * pass) % n + n) % n;
+        if (isTabVisible(i) && isTabEnabled(i)) {
+            setCurrentIndex(i);
+            if (QApplication::focusWidget() == nullptr)
+                tabBar()->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    event->accept();
 }

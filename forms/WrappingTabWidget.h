@@ -35,6 +35,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void tabLayoutChange() override;
 
 private:
@@ -47,6 +49,9 @@ private:
     Rows layOut(int width) const;
     // The width the tab control gives the bar.
     int availableWidth() const;
+    // Makes the next shown and enabled tab before (step -1) or after (+1) the
+    // current one current; false when there is none.
+    bool stepToShownTab(int step);
 
     QPoint hoverPos{-1, -1};
 };
@@ -59,4 +64,9 @@ public:
     explicit WrappingTabWidget(QWidget* parent = nullptr);
 
     WrappingTabBar* tabBar() const;
+
+protected:
+    // Ctrl+Tab and Ctrl+PageDown (back: with Shift, Ctrl+PageUp) turn to the
+    // next shown page, round from the last to the first.
+    void keyPressEvent(QKeyEvent* event) override;
 };

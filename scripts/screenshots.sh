@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorvo if needed, starts it under Xvfb and saves pictures of its
 # windows into docs/: the start-up box, the main window on "NAAQS" after "OK",
-# and the "AQI" page; then computed curves on both pages (see the end).
+# and the "AQI" page; then computed curves on both pages, and five designs
+# open on "NAAQS" (see the end).
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -120,3 +121,11 @@ click 177 341
 wait_update
 import -window "$main" docs/aqi-curves.png
 echo "saved docs/naaqs-curves.png docs/aqi-curves.png"
+
+# ---- Five designs open on "NAAQS": the design tabs wrap onto as many rows as
+# they need, each in full view (docs/naaqs-five-designs.png).
+click 28 42  # "NAAQS"
+settle
+for _ in 1 2 3; do click 58 14; settle; done  # "New Graph" opens designs 3, 4 and 5
+import -window "$main" docs/naaqs-five-designs.png
+echo "saved docs/naaqs-five-designs.png"
