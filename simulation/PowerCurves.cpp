@@ -154,14 +154,6 @@ void ComputeCurve(Statistic& s, double* const outputs[OutputArrayCount])
     }
 }
 
-void WriteNullResult(double* const outputs[OutputArrayCount])
-{
-    for (int32_t a = 0; a < OutputArrayCount; ++a) {
-        if (outputs[a] != nullptr)
-            std::fill(outputs[a], outputs[a] + OutputLength, SIMVELA_NULL_VALUE);
-    }
-}
-
 // False for the null result; writes nothing then.
 bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
 {
@@ -178,6 +170,14 @@ bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
 }
 
 }  // namespace
+
+void WriteNullResult(double* const outputs[OutputArrayCount])
+{
+    for (int32_t a = 0; a < OutputArrayCount; ++a) {
+        if (outputs[a] != nullptr)
+            std::fill(outputs[a], outputs[a] + OutputLength, SIMVELA_NULL_VALUE);
+    }
+}
 
 void StoreRatioPair(StatisticData& data, int32_t r, double low, double high)
 {

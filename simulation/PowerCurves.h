@@ -60,6 +60,9 @@ bool WritePowerCurves(StatisticData& annual, StatisticData& daily, double annual
                       double dailyStandard, double alpha, double beta,
                       double* const outputs[OutputArrayCount]);
 
+// The null value in all 102 elements of each non-null array of the block.
+void WriteNullResult(double* const outputs[OutputArrayCount]);
+
 // result[0], result[1]: shares of the pairs whose product x * ratio is strictly
 // greater than standard + 0.05 (annual) or + 0.5 (daily).
 void AnnualExceedanceProbability(double x, double result[2], const BiasPair* ratioPairs,
