@@ -8,12 +8,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
-#include <string>
 #include <vector>
 
 #include "Drennic.h"
+#include "FastestRun.h"
 #include "Simvela.h"
 
 namespace {
@@ -82,31 +81,10 @@ void FnSimvelaDefault(benchmark::State& state)
     }
 }
 
-// Repetitions run interleaved (see main), so a load that comes and goes on the
-// machine falls on both sides of the ratio alike.
+// Repetitions run interleaved (bench::RunInterleaved).
 constexpr int Repetitions = 7;
 BENCHMARK(PlenarDrennicDefault)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
 BENCHMARK(FnSimvelaDefault)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
-
-// Keeps the fastest repetition of each benchmark, the one least disturbed by
-// other work on the machine.
-class FastestReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            const auto known = fastest.find(name);
-            if (known == fastest.end() || time < known->second)
-                fastest[name] = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> fastest;
-};
 
 template <class Call>
 long AllocationsOf(Call call)
@@ -120,30 +98,21 @@ long AllocationsOf(Call call)
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // a later flag on the command line wins
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::RunInterleaved(argc, argv, reporter))
         return 1;
-    FastestReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
     Output out;
     int32_t status = -1;
     const long drennicAllocations = AllocationsOf([&] { CallDrennic(out, status); });
     const long simvelaAllocations = AllocationsOf([&] { CallSimvela(out); });
     std::printf("allocations per call (5000 replicates): PlenarDrennic %ld, fnSimvela %ld\n",
                 drennicAllocations, simvelaAllocations);
-    const auto drennic = reporter.fastest.find("PlenarDrennicDefault");
-    const auto simvela = reporter.fastest.find("FnSimvelaDefault");
-    if (drennic != reporter.fastest.end() && simvela != reporter.fastest.end())
+    const double drennic = reporter.Fastest("PlenarDrennicDefault/");
+    const double simvela = reporter.Fastest("FnSimvelaDefault/");
+    if (drennic >= 0.0 && simvela >= 0.0)
         std::printf("default designs (fastest of %d): PlenarDrennic %.1f ms, fnSimvela %.1f ms, "
                     "ratio %.2f (target <= 2)\n",
-                    Repetitions, drennic->second, simvela->second,
-                    drennic->second / simvela->second);
+                    Repetitions, drennic, simvela, drennic / simvela);
     benchmark::Shutdown();
     return 0;
 }

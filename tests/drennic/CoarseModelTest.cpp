@@ -114,7 +114,9 @@ TEST(CoarseModel, SeriesCorrelateThroughTheirInnovations)
             }
         }
         const double cov = sfc / n - (sf / n) * (sc / n);
-        const double corr = cov / std::sqrt((sff / n - sf * sf / n / n) * (scc / n - sc * sc / n / n));
+        const double varianceF = sff / n - (sf / n) * (sf / n);
+        const double varianceC = scc / n - (sc / n) * (sc / n);
+        const double corr = cov / std::sqrt(varianceF * varianceC);
         EXPECT_NEAR(corr, c, 0.03) << "c " << c;
     }
 }

@@ -87,31 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"avgRatio_0", [](Inputs& i) { i.avgRatio = 0.0; }, 6},
         // In range, but the down case measures negative PMcoarse.
         BadInput{"unresolvedCoarse",
-                 [](Inputs& i) {
-                     i.biasA = 0.25;
-                     i.biasB = 0.0;
-                     i.avgRatio = 0.1;
-                 },
-                 6},
+                 [](Inputs& i) { i.biasA = 0.25; i.biasB = 0.0; i.avgRatio = 0.1; }, 6},
         // The first failing check wins.
         BadInput{"autoCorrBeforeCorrelation",
-                 [](Inputs& i) {
-                     i.autoCorrA = 1.0;
-                     i.corr25 = 1.0;
-                 },
-                 1},
+                 [](Inputs& i) { i.autoCorrA = 1.0; i.corr25 = 1.0; }, 1},
         BadInput{"correlationBeforeSampling",
-                 [](Inputs& i) {
-                     i.corr25 = -1.0;
-                     i.samplingA = 0;
-                 },
-                 2},
+                 [](Inputs& i) { i.corr25 = -1.0; i.samplingA = 0; }, 2},
         BadInput{"completenessBeforeAlpha",
-                 [](Inputs& i) {
-                     i.completenessB = 0.0;
-                     i.typeIError = 0.0;
-                 },
-                 5}),
+                 [](Inputs& i) { i.completenessB = 0.0; i.typeIError = 0.0; }, 5}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PlenarDrennic, DefaultDesignGivesCurvesAndGrayZones)
