@@ -66,8 +66,9 @@
  *   array pointer with a non-null status: status 6, null result in the other
  *   arrays.
  * - No C++ exception crosses this function. Working storage that cannot be
- *   obtained gives status 6. The library keeps no state between calls, but
- *   calls must not overlap (its working storage is its own, per process).
+ *   obtained gives status 6. The library keeps no state between calls (its
+ *   random streams and working storage belong to the call), so calls on
+ *   distinct arrays may overlap.
  */
 #ifndef DRENNIC_H
 #define DRENNIC_H
