@@ -164,6 +164,14 @@ void HideDesignLines(const std::vector<PESGraph*>& graphs, int k)
     }
 }
 
+void OpenDesign(QTabWidget* designTabs, GraphPropDialog* dialog, int p)
+{
+    SetDesignTabVisible(designTabs, p, true);
+    SelectDesignTab(designTabs, p);
+    dialog->setDesignTabVisible(p, true);
+    dialog->selectDesignTab(p);
+}
+
 DisplayBoxes::DisplayBoxes(QObject* context, const std::vector<QCheckBox*>& boxes, std::function<void()> handler)
     : handler_(std::move(handler))
 {

@@ -14,6 +14,7 @@ class PESGraph;
 class QCheckBox;
 class QLineEdit;
 class QObject;
+class QTabWidget;
 class QWidget;
 
 namespace forms {
@@ -82,6 +83,10 @@ void ShowDesigns(QWidget* form, const std::vector<DisplayedGraph>& graphs, const
 
 // Design k's vertical lines out of view on each graph.
 void HideDesignLines(const std::vector<PESGraph*>& graphs, int k);
+
+// Opens design p's tab on the page and in its properties dialog, and makes
+// both the active tab.
+void OpenDesign(QTabWidget* designTabs, GraphPropDialog* dialog, int p);
 
 // The display check boxes of a page: a change of the ticked state, made in
 // code or by the user, runs one handler, guarded. An update that ticks a box

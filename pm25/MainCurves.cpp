@@ -146,10 +146,7 @@ struct CurvePages {
         const int c = page.subsetCount;
         if (c == 2 || c == 4 || c == 6 || c == 8) {
             const int p = c / 2 + 1;
-            forms::SetDesignTabVisible(page.designTabs, p, true);
-            forms::SelectDesignTab(page.designTabs, p);
-            page.dialog->setDesignTabVisible(p, true);
-            page.dialog->selectDesignTab(p);
+            forms::OpenDesign(page.designTabs, page.dialog, p);
             if (p == 2)
                 DisplayCheckBox(f, page, 1).setEnabled(true);
         }

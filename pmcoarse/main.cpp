@@ -1,0 +1,15 @@
+#include "Application.h"
+#include "SplashMain.h"
+#include "Startup.h"
+
+int main(int argc, char** argv)
+{
+    platform::Application app(argc, argv);
+    // The program ends when the start-up box closes, hidden or not.
+    app.setQuitOnLastWindowClosed(false);
+    CreateForms();
+    frmSplashMain->show();
+    const int exitCode = app.exec();
+    DestroyForms();
+    return exitCode;
+}
