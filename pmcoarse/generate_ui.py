@@ -67,8 +67,9 @@ def frame(name, *body):
 
 # ---- Main window -------------------------------------------------------------
 
-LABEL_X, LABEL_W = 6, 142
-A_X, B_X, EDIT_W = 150, 206, 50
+LABEL_X = 6
+A_X, B_X, EDIT_W = 160, 212, 46
+LABEL_W = A_X - LABEL_X - 2
 PITCH = 23
 
 # The rows of a curve page, top to bottom: ('heading', A text, B text) or
@@ -93,6 +94,9 @@ ROWS = [
     ('1 in m day sampling:', 'editSamplingA', '6', 'editSamplingB', '6'),
 ]
 
+# One value for PMcoarse and PM2.5 alike.
+SHARED_BY_COLUMNS = {'editPhaseShiftA', 'editCorr25A', 'editAvgRatioA'}
+
 
 def gray_zone_names(k):
     # Pages 1 and 2 spell them in lower case, pages 3 to 5 in upper case.
@@ -114,13 +118,16 @@ def curve_page(k):
             continue
         if row[0] == 'heading':
             headings += 1
-            body.append(label(f'labelHeadingA{headings}_{k}', row[1], A_X, y, EDIT_W + 4, 18, bold=True))
-            body.append(label(f'labelHeadingB{headings}_{k}', row[2], B_X, y, EDIT_W + 4, 18, bold=True))
+            body.append(label(f'labelHeadingA{headings}_{k}', row[1], A_X, y, B_X - A_X, 18))
+            body.append(label(f'labelHeadingB{headings}_{k}', row[2], B_X, y, B_X - A_X, 18))
             y += 19
             continue
         text, a, a_default, b, b_default = row
-        body.append(label(f'label{a}{k}', text, LABEL_X, y, LABEL_W, buddy=f'{a}{k}'))
-        body.append(edit(f'{a}{k}', A_X, y, EDIT_W, a_default if first else ''))
+        # A value that both columns share stands in the right-hand column, so
+        # its long label has room.
+        x = B_X if a in SHARED_BY_COLUMNS else A_X
+        body.append(label(f'label{a}{k}', text, LABEL_X, y, x - LABEL_X - 2, buddy=f'{a}{k}'))
+        body.append(edit(f'{a}{k}', x, y, EDIT_W, a_default if first else ''))
         tab_order.append(f'{a}{k}')
         if b:
             body.append(edit(f'{b}{k}', B_X, y, EDIT_W, b_default if first else '', hidden=b == 'editSamplingB'))
@@ -145,7 +152,8 @@ def curve_page(k):
 
 
 def tool_button(name, text):
-    return widget('QToolButton', name, size('minimumSize', 86, 21), size('maximumSize', 86, 21),
+    # Wider than 86: the captions' font is wider than the original's.
+    return widget('QToolButton', name, size('minimumSize', 110, 21), size('maximumSize', 110, 21),
                   prop('focusPolicy', '<enum>Qt::NoFocus</enum>'), prop('text', string(text)),
                   prop('toolButtonStyle', '<enum>Qt::ToolButtonTextOnly</enum>'),
                   prop('autoRaise', '<bool>true</bool>'))
