@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Conversions.h"
+#include "FocusedWheel.h"
 #include "Messages.h"
 #include "ui_Main.h"
 
@@ -159,10 +160,12 @@ void TfrmMain::SetUpInputs()
     exitWatcher = std::make_unique<InputExitWatcher>(
         this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); });
 
-    // A tab takes the focus when it is clicked or scrolled, as any other
-    // control, so that leaving an input for another page tests the input.
-    for (QTabWidget* tabs : {ui->PageControlStudy, ui->PageControl, ui->PageControl2})
-        tabs->tabBar()->setFocusPolicy(Qt::WheelFocus);
+    // A click on a page tab takes the focus, as on any other control, so that
+    // leaving an input for the other page tests the input; the wheel turns
+    // the page only while the tabs have the focus. The wrapping design tab
+    // strips behave so by themselves.
+    ui->PageControlStudy->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    forms::WheelOnlyWhenFocused(ui->PageControlStudy->tabBar());
     // The scrolling area around the pages is no control of its own: a click on
     // a label or between controls leaves the focus where it is.
     ui->ScrollBox->setFocusPolicy(Qt::NoFocus);
