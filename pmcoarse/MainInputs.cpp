@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -84,7 +85,7 @@ void TfrmMain::SetUpInputs()
 
     // A tab takes the focus when it is clicked or scrolled, as any other
     // control, so that leaving an input for another page tests the input.
-    for (QTabWidget* tabs : {ui->PageControlStudy, ui->PageControl})
+    for (QTabWidget* tabs : std::initializer_list<QTabWidget*>{ui->PageControlStudy, ui->PageControl})
         tabs->tabBar()->setFocusPolicy(Qt::WheelFocus);
     // The scrolling area around the pages is no control of its own: a click on
     // a label or between controls leaves the focus where it is.

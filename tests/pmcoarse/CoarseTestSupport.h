@@ -5,6 +5,7 @@
 #include "FormsFixture.h"
 #include "Main.h"
 #include "Splash.h"
+#include "TabRects.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,8 +58,8 @@ inline void type(const QString& name, const QString& text)
 
 inline void clickCurveTab(int k)
 {
-    QTabBar* bar = control<QTabWidget>("PageControl")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(k - 1).center());
+    auto* tabs = control<QTabWidget>("PageControl");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabRectOf(tabs, k - 1).center());
 }
 
 inline QStringList shown(const platform::RecordingMessageService& messages)
