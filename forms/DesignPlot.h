@@ -88,6 +88,18 @@ void HideDesignLines(const std::vector<PESGraph*>& graphs, int k);
 // both the active tab.
 void OpenDesign(QTabWidget* designTabs, GraphPropDialog* dialog, int p);
 
+// Sets a page's clearing flag for its life and clears it however the command ends.
+class ClearingGuard {
+public:
+    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ClearingGuard() { flag_ = false; }
+    ClearingGuard(const ClearingGuard&) = delete;
+    ClearingGuard& operator=(const ClearingGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
 // The display check boxes of a page: a change of the ticked state, made in
 // code or by the user, runs one handler, guarded. An update that ticks a box
 // owns an error of that handler: tick() raises it in the update.

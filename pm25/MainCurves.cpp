@@ -67,18 +67,6 @@ const std::vector<InputText> aqiInputTexts = {
     {"editAQIStd1", "15.4", true},
 };
 
-// Clears the flag however the command ends.
-class ClearingGuard {
-public:
-    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ClearingGuard() { flag_ = false; }
-    ClearingGuard(const ClearingGuard&) = delete;
-    ClearingGuard& operator=(const ClearingGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 // The two pages as the commands see them: the same steps over one or two graphs.
@@ -185,7 +173,7 @@ struct CurvePages {
 
     static void ClearAll(TfrmMain& f)
     {
-        const ClearingGuard guard(f.clearing);
+        const forms::ClearingGuard guard(f.clearing);
         const Page page = Active(f);
         // The dialog's change handlers apply the titles to the graphs.
         for (const Graph& g : page.graphs)

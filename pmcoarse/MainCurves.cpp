@@ -42,18 +42,6 @@ QCheckBox& DisplayBox(QWidget* form, int k)
     return Control<QCheckBox>(form, QStringLiteral("cbGraph%1").arg(k));
 }
 
-// Clears the flag however the command ends.
-class ClearingGuard {
-public:
-    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ClearingGuard() { flag_ = false; }
-    ClearingGuard(const ClearingGuard&) = delete;
-    ClearingGuard& operator=(const ClearingGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 void TfrmMain::copyFirstPage(int p)
@@ -103,7 +91,7 @@ void TfrmMain::cbGraphUpdate()
 
 void TfrmMain::btnClearAllClick()
 {
-    const ClearingGuard guard(clearing);
+    const forms::ClearingGuard guard(clearing);
     // The dialog's change handlers apply the titles to the graphs.
     frmGraphProp->setTitleText(QStringLiteral("editMainTitleAnnualAvg"), QLatin1String(annualTitle));
     frmGraphProp->setTitleText(QStringLiteral("editMainTitleDailyStd"), QLatin1String(dailyTitle));

@@ -30,11 +30,12 @@ export DISPLAY=:$(cat "$tmp/display")
 "$build/bin/Quorvo" &
 app=$!
 
-# The visible window of that caption, once it is mapped with the given width.
+# The visible window of a caption (Quorvo's by default), once it is mapped
+# with the given width.
 wait_window() {
-  local width=$1 id geometry
+  local width=$1 caption=${2:-'^Quorvo - Version 2.0$'} id geometry
   for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^Quorvo - Version 2.0$' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
       geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
       if [ "${geometry%x*}" = "$width" ]; then echo "$id"; return 0; fi
     done
@@ -131,25 +132,13 @@ kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 "$build/bin/QuorvoCoarse" &
 app=$!
-coarse_window() {
-  local width=$1 id geometry
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^QuorvoCoarse - Beta 2$' 2>/dev/null); do
-      geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
-      if [ "${geometry%x*}" = "$width" ]; then echo "$id"; return 0; fi
-    done
-    sleep 0.05
-  done
-  echo "no window $width wide" >&2
-  return 1
-}
 wait_box_visible() { xdotool search --onlyvisible --name '^NAAQS$' >/dev/null 2>&1; }
-box=$(coarse_window 544)
+box=$(wait_window 544 "^QuorvoCoarse - Beta 2$")
 settle
 import -window "$box" docs/coarse-startup.png
 # "OK" lies at (256, 424), 49 x 25.
 xdotool mousemove --window "$box" 280 436 click 1
-main=$(coarse_window 714)
+main=$(wait_window 714 "^QuorvoCoarse - Beta 2$")
 xdotool windowmove "$main" 0 0 windowsize "$main" 1000 800
 settle
 # Positions in the main window at that size: the inputs' column A at x 186,
