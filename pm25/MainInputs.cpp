@@ -1,17 +1,14 @@
 #include "Main.h"
 
 #include "Conversions.h"
+#include "FocusedWheel.h"
 #include "Messages.h"
 #include "ui_Main.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -148,29 +145,6 @@ const RangeTestedInput rangeTestedInputs[RangeTestedInputCount] = {
 enum InputIndex { QUORVO_RANGE_TESTED_INPUTS(QUORVO_INPUT_INDEX) };
 #undef QUORVO_INPUT_INDEX
 
-QWidget* focusProxyOf(QWidget* w)
-{
-    while (w->focusProxy())
-        w = w->focusProxy();
-    return w;
-}
-
-// The widget that takes the focus when w is pressed with the mouse (policy
-// ClickFocus) or scrolled over (WheelFocus), found as the application does:
-// the first enabled widget from w up to its window whose policy allows it,
-// unless the walk meets the widget that has the focus.
-QWidget* focusTaker(QWidget* w, Qt::FocusPolicy policy)
-{
-    for (; w; w = w->parentWidget()) {
-        QWidget* proxy = focusProxyOf(w);
-        if (w->isEnabled() && (w->focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy)
-            return proxy;
-        if (w->isWindow() || proxy->hasFocus())
-            return nullptr;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 #define QUORVO_DEFINE_EXIT_HANDLER(input, handler, kind, design) \
@@ -180,15 +154,18 @@ QUORVO_RANGE_TESTED_INPUTS(QUORVO_DEFINE_EXIT_HANDLER)
 
 void TfrmMain::SetUpInputs()
 {
-    std::array<QLineEdit*, RangeTestedInputCount> edits{};
-    for (int i = 0; i < RangeTestedInputCount; ++i)
-        edits[static_cast<size_t>(i)] = ui->*rangeTestedInputs[i].edit;
-    exitWatcher = std::make_unique<InputExitWatcher>(this, edits);
+    std::vector<QLineEdit*> edits;
+    for (const RangeTestedInput& entry : rangeTestedInputs)
+        edits.push_back(ui->*entry.edit);
+    exitWatcher = std::make_unique<InputExitWatcher>(
+        this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); });
 
-    // A tab takes the focus when it is clicked or scrolled, as any other
-    // control, so that leaving an input for another page tests the input.
-    for (QTabWidget* tabs : {ui->PageControlStudy, ui->PageControl, ui->PageControl2})
-        tabs->tabBar()->setFocusPolicy(Qt::WheelFocus);
+    // A click on a page tab takes the focus, as on any other control, so that
+    // leaving an input for the other page tests the input; the wheel turns
+    // the page only while the tabs have the focus. The wrapping design tab
+    // strips behave so by themselves.
+    ui->PageControlStudy->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    forms::WheelOnlyWhenFocused(ui->PageControlStudy->tabBar());
     // The scrolling area around the pages is no control of its own: a click on
     // a label or between controls leaves the focus where it is.
     ui->ScrollBox->setFocusPolicy(Qt::NoFocus);
@@ -213,148 +190,4 @@ void TfrmMain::RangeTest(int input)
         platform::ShowErrorBox(QString::fromLatin1(kind.outOfRangeMessage));
         exitWatcher->putFocusBack(edit);
     }
-}
-
-// ---- InputExitWatcher ----
-
-InputExitWatcher::InputExitWatcher(TfrmMain* form, const std::array<QLineEdit*, RangeTestedInputCount>& inputs)
-    : form(form), inputs(inputs)
-{
-    for (int i = 0; i < RangeTestedInputCount; ++i)
-        indexes.insert(inputs[static_cast<size_t>(i)], i);
-    // A user's press reaches the main window's window-system window before
-    // any widget takes the focus, and the application sees it there first.
-    qApp->installEventFilter(this);
-}
-
-InputExitWatcher::~InputExitWatcher()
-{
-    qApp->removeEventFilter(this);
-}
-
-void InputExitWatcher::putFocusBack(QLineEdit* input)
-{
-    const QScopedValueRollback<bool> puttingBack(busy, true);
-    refused = true;
-    input->setFocus(Qt::OtherFocusReason);
-}
-
-QLineEdit* InputExitWatcher::focusedInput() const
-{
-    // The window's own focus widget: once a message box has closed, the
-    // window system may not have made the main window active again yet.
-    const int index = indexOf(form->focusWidget());
-    return index < 0 ? nullptr : inputs[static_cast<size_t>(index)];
-}
-
-InputExitWatcher::Exit InputExitWatcher::runExitHandler(int index)
-{
-    const QScopedValueRollback<bool> testing(busy, true);
-    refused = false;
-    try {
-        (form->*rangeTestedInputs[index].exitHandler)();
-    } catch (const std::exception& error) {
-        platform::ReportException(error);
-        return Exit::Failed;
-    }
-    return refused ? Exit::Refused : Exit::Passed;
-}
-
-bool InputExitWatcher::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        // The window receives the user's presses before any widget does.
-        if (watched->isWindowType() && watched == form->windowHandle())
-            return pointerPressed(static_cast<QSinglePointEvent*>(event));
-        return dropsCancelledPress(watched);
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        return tabPressed(watched, key->key(), key->modifiers());
-    }
-    case QEvent::FocusOut:
-        return focusLeft(watched, static_cast<const QFocusEvent*>(event)->reason());
-    default:
-        return false;
-    }
-}
-
-bool InputExitWatcher::pointerPressed(QSinglePointEvent* event)
-{
-    if (busy || QApplication::activePopupWidget())
-        return false;
-    QLineEdit* from = focusedInput();
-    if (!from)
-        return false;
-    Qt::FocusPolicy policy = Qt::WheelFocus;
-    if (event->type() != QEvent::Wheel) {
-        if (event->buttons() != event->button())
-            return false;  // another button is held: the first press decided
-        policy = Qt::ClickFocus;
-    }
-    QWidget* hit = form->childAt(event->position().toPoint());
-    QWidget* to = focusTaker(hit ? hit : form, policy);
-    if (!to || to == from)
-        return false;
-
-    const Exit exit = runExitHandler(indexOf(from));
-    if (exit == Exit::Refused)
-        return true;
-    {
-        const QScopedValueRollback<bool> moving(busy, true);
-        to->setFocus(Qt::MouseFocusReason);
-    }
-    // A text that does not convert lets the focus go, but the error report
-    // cancels the click, as every modal box does.
-    return exit == Exit::Failed;
-}
-
-bool InputExitWatcher::tabPressed(QObject* watched, int key, Qt::KeyboardModifiers modifiers)
-{
-    if (busy || (key != Qt::Key_Tab && key != Qt::Key_Backtab))
-        return false;
-    // Alt or Meta with Tab belongs to the window system; Ctrl+Tab turns the
-    // page of a tab control, which moves the focus too.
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    QLineEdit* from = focusedInput();
-    if (!from || watched != from)
-        return false;
-    // A text that does not convert lets the key move the focus on.
-    return runExitHandler(indexOf(from)) == Exit::Refused;
-}
-
-bool InputExitWatcher::focusLeft(QObject* watched, Qt::FocusReason reason)
-{
-    if (busy)
-        return false;
-    const int index = indexOf(watched);
-    // Only moves the user makes; Tab and presses on the window were tested before they moved it.
-    if (index < 0 || (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason))
-        return false;
-    QWidget* to = QApplication::focusWidget();
-    if (!to || to->window() != form)
-        return false;
-
-    const Exit exit = runExitHandler(index);
-    if (exit != Exit::Passed && reason == Qt::MouseFocusReason) {
-        // The press that moved the focus is still on its way to the control.
-        cancelledPressTarget = to;
-        QTimer::singleShot(0, this, [this] { cancelledPressTarget = nullptr; });
-    }
-    // The input has the focus again: the focus-out it no longer has must not reach it.
-    return exit == Exit::Refused;
-}
-
-bool InputExitWatcher::dropsCancelledPress(QObject* watched)
-{
-    if (!cancelledPressTarget || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget != cancelledPressTarget && !cancelledPressTarget->isAncestorOf(widget))
-        return false;
-    cancelledPressTarget = nullptr;
-    return true;
 }

@@ -1,18 +1,11 @@
 #pragma once
 // The main window's range-tested inputs: the list of their names and exit
-// handlers, and the watcher that runs an input's exit handler when the
-// keyboard focus is about to leave it.
+// handlers. InputExitWatcher runs an input's exit handler when the keyboard
+// focus is about to leave it.
 
-#include <QHash>
-#include <QObject>
-#include <QPointer>
-#include <array>
+#include "InputExitWatcher.h"
+
 #include <memory>
-
-class QLineEdit;
-class QSinglePointEvent;
-class QWidget;
-class TfrmMain;
 
 // X(input, handler, kind, design), one line per input: the edit's objectName,
 // its exit handler, the kind of value it takes (a row of the range table in
@@ -90,45 +83,3 @@ class TfrmMain;
 #define QUORVO_COUNT_INPUT(input, handler, kind, design) +1
 constexpr int RangeTestedInputCount = 0 QUORVO_RANGE_TESTED_INPUTS(QUORVO_COUNT_INPUT);
 #undef QUORVO_COUNT_INPUT
-
-// Runs an input's exit handler when the user moves the keyboard focus from it
-// to another control of the main window: a mouse press (or wheel) on a control
-// that takes the focus, or Tab/Backtab. It runs before the focus moves, so a
-// refused value abandons the move and swallows the press or key that started
-// it. A move by the mouse that it did not see coming (a press sent straight to
-// a widget) is tested when the input loses the focus, and the press dropped.
-// Moves made by the program itself, other windows, pop-ups and closing run no test.
-class InputExitWatcher final : public QObject {
-public:
-    InputExitWatcher(TfrmMain* form, const std::array<QLineEdit*, RangeTestedInputCount>& inputs);
-    ~InputExitWatcher() override;
-
-    QLineEdit* input(int index) const { return inputs[static_cast<size_t>(index)]; }
-    // Gives the focus back to an input whose value the exit handler refused;
-    // the move that the user started does not happen.
-    void putFocusBack(QLineEdit* input);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    enum class Exit { Passed, Refused, Failed };
-
-    int indexOf(const QObject* object) const { return indexes.value(object, -1); }
-    QLineEdit* focusedInput() const;
-    Exit runExitHandler(int index);
-    bool pointerPressed(QSinglePointEvent* event);
-    bool tabPressed(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
-    bool focusLeft(QObject* watched, Qt::FocusReason reason);
-    bool dropsCancelledPress(QObject* watched);
-
-    TfrmMain* form;
-    std::array<QLineEdit*, RangeTestedInputCount> inputs;
-    QHash<const QObject*, int> indexes;
-    // Set while an exit handler runs or the focus is being put back: a message
-    // box taking the focus and giving it back must not start another test.
-    bool busy = false;
-    bool refused = false;
-    // The control whose pending mouse press a failed test cancels.
-    QPointer<QWidget> cancelledPressTarget;
-};

@@ -9,6 +9,7 @@
 #include "GraphPropAQI.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "TabRects.h"
 #include "PESGraph.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ double limit(size_t g, int k, bool upper)
 void clickTab(QTabWidget* tabs, int index)
 {
     QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, tabRectOf(tabs, index).center());
     QCOMPARE(tabs->currentIndex(), index);
 }
 

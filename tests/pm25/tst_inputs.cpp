@@ -6,6 +6,7 @@
 #include "GraphProp.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "TabRects.h"
 #include "Splash.h"
 
 #include <QAccessible>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -197,6 +200,23 @@ QString recordedText(const platform::RecordingMessageService& messages)
     return shown.join(" | ");
 }
 
+// Turns the wheel one notch down over a widget and offers the turn as the
+// application offers a user's: to the widget, then to its parents in turn
+// until one takes it (an event sent by a test is not passed on by itself).
+// Returns the widget that took it.
+QWidget* turnWheel(QWidget* widget, QPoint pos)
+{
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        QWheelEvent wheel(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted() || w->isWindow())
+            return wheel.isAccepted() ? w : nullptr;
+        pos += w->pos();
+    }
+    return nullptr;
+}
+
 // Counts the events of one type that each object receives.
 class EventCounter final : public QObject {
 public:
@@ -233,8 +253,8 @@ private slots:
     void leaveWithTab();
     void leaveWithMouse_data();
     void leaveWithMouse();
-    void wheelOverATab_data();
-    void wheelOverATab();
+    void wheelOverTabs_data();
+    void wheelOverTabs();
     void cancelledUpdateClick_data();
     void cancelledUpdateClick();
     void noTestWithoutAMoveByTheUser_data();
@@ -447,7 +467,7 @@ void TestInputs::leaveWithMouse()
         clickRan = [box] { return !box->isChecked(); };
     } else if (target == "design tab 2" || target == "AQI page tab") {
         QTabWidget* tabs = target == "design tab 2" ? designTabs : pages;
-        click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center(), delivery);
+        click(tabs->tabBar(), tabRectOf(tabs, 1).center(), delivery);
         focusTarget = tabs->tabBar();
         clickRan = [tabs] { return tabs->currentIndex() == 1; };
     } else {
@@ -471,37 +491,57 @@ void TestInputs::leaveWithMouse()
     QCOMPARE(clickRan(), outcome == Outcome::Nothing && clickHasEffect);
 }
 
-void TestInputs::wheelOverATab_data()
+void TestInputs::wheelOverTabs_data()
 {
+    QTest::addColumn<QString>("tabs");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("passes") << ".2" << Outcome::Nothing;
-    QTest::newRow("refused") << "0.5" << Outcome::ErrorBox;
+    QTest::addColumn<bool>("tabsFocused");
+    for (const char* tabs : {"PageControlStudy", "PageControl"}) {
+        QTest::addRow("%s, unfocused, value passes", tabs) << tabs << ".2" << false;
+        QTest::addRow("%s, unfocused, value refused", tabs) << tabs << "0.5" << false;
+        QTest::addRow("%s, focused", tabs) << tabs << ".2" << true;
+    }
 }
 
-// Turning the wheel over the page tabs turns the page, which moves the focus
-// to the tabs as a click does.
-void TestInputs::wheelOverATab()
+// The wheel over tabs that do not have the focus scrolls the window and leaves
+// the focus, the page and the input alone; over tabs that have the focus it
+// turns the page.
+void TestInputs::wheelOverTabs()
 {
+    QFETCH(QString, tabs);
     QFETCH(QString, text);
-    QFETCH(Outcome, outcome);
+    QFETCH(bool, tabsFocused);
+    auto* tabWidget = control<QTabWidget>(tabs);
+    tabWidget->setTabVisible(1, true);
+    tabWidget->setCurrentIndex(0);
+    QTabBar* bar = tabWidget->tabBar();
     QLineEdit* edit = input("editBias1");
-    prepare(edit, text);
+    if (tabsFocused)
+        click(bar, tabRectOf(tabWidget, 0).center());
+    else
+        prepare(edit, text);
     if (QTest::currentTestFailed())
         return;
-    auto* pages = control<QTabWidget>("PageControlStudy");
-    QWindow* window = frmMain->windowHandle();
-    const QPoint pos = window->mapFromGlobal(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(0).center()));
-    QWheelEvent wheel(pos, window->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::sendEvent(window, &wheel);
-    expectOutcome(edit, text, outcome, outOfBounds("Bias", "0 and .3"));
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(pages->currentIndex(), outcome == Outcome::Nothing ? 1 : 0);
-    if (outcome == Outcome::Nothing)
-        QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    QScrollBar* scroll = control<QScrollArea>("ScrollBox")->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    QCOMPARE(scroll->value(), 0);
+
+    // Turning the wheel does not give the tabs the focus.
+    QVERIFY((bar->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    QWidget* taker = turnWheel(bar, tabRectOf(tabWidget, 0).center());
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
+    if (tabsFocused) {
+        QCOMPARE(taker, bar);
+        QCOMPARE(tabWidget->currentIndex(), 1);
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), bar);
+    } else {
+        QCOMPARE(taker, control<QScrollArea>("ScrollBox")->viewport());
+        QCOMPARE(tabWidget->currentIndex(), 0);
+        QVERIFY(scroll->value() > 0);
+        QCOMPARE(focusName(), edit->objectName());
+        QCOMPARE(edit->text(), text);
+    }
 }
 
 void TestInputs::cancelledUpdateClick_data()

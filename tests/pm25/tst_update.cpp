@@ -6,6 +6,7 @@
 #include "Kormavel.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "TabRects.h"
 #include "PESGraph.h"
 #include "Simvela.h"
 #include "Splash.h"
@@ -49,8 +50,8 @@ void click(const QString& name)
 
 void clickTab(const QString& tabWidget, int index)
 {
-    QTabBar* bar = control<QTabWidget>(tabWidget)->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    auto* tabs = control<QTabWidget>(tabWidget);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabRectOf(tabs, index).center());
 }
 
 // Replaces an input's text by typing and leaves it with Tab, so its range test runs.

@@ -1,0 +1,199 @@
+#include "InputExitWatcher.h"
+
+#include "Messages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
+
+namespace {
+
+QWidget* focusProxyOf(QWidget* w)
+{
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+// The widget that takes the focus when w is pressed with the mouse (policy
+// ClickFocus) or scrolled over (WheelFocus), found as the application does:
+// the first enabled widget from w up to its window whose policy allows it,
+// unless the walk meets the widget that has the focus.
+QWidget* focusTaker(QWidget* w, Qt::FocusPolicy policy)
+{
+    for (; w; w = w->parentWidget()) {
+        QWidget* proxy = focusProxyOf(w);
+        if (w->isEnabled() && (w->focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy)
+            return proxy;
+        if (w->isWindow() || proxy->hasFocus())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+InputExitWatcher::InputExitWatcher(QWidget* form, std::vector<QLineEdit*> inputs,
+                                   std::function<void(int index)> runExitHandler)
+    : form(form), inputs(std::move(inputs)), runExitHandler(std::move(runExitHandler))
+{
+    for (size_t i = 0; i < this->inputs.size(); ++i)
+        indexes.insert(this->inputs[i], static_cast<int>(i));
+    // A user's press reaches the form's window-system window before any widget
+    // takes the focus, and the application sees it there first.
+    qApp->installEventFilter(this);
+}
+
+InputExitWatcher::~InputExitWatcher()
+{
+    qApp->removeEventFilter(this);
+}
+
+void InputExitWatcher::putFocusBack(QLineEdit* input)
+{
+    const QScopedValueRollback<bool> puttingBack(busy, true);
+    refused = true;
+    input->setFocus(Qt::OtherFocusReason);
+}
+
+bool InputExitWatcher::leaveFocusedInput()
+{
+    if (busy)
+        return true;
+    QLineEdit* from = focusedInput();
+    return !from || runExitTest(indexOf(from)) == Exit::Passed;
+}
+
+bool InputExitWatcher::leaveFocusedInputIn(const QWidget* area)
+{
+    QLineEdit* from = focusedInput();
+    if (!from || !area || !area->isAncestorOf(from))
+        return true;
+    return leaveFocusedInput();
+}
+
+QLineEdit* InputExitWatcher::focusedInput() const
+{
+    // The window's own focus widget: once a message box has closed, the
+    // window system may not have made the form active again yet.
+    const int index = indexOf(form->focusWidget());
+    return index < 0 ? nullptr : input(index);
+}
+
+InputExitWatcher::Exit InputExitWatcher::runExitTest(int index)
+{
+    const QScopedValueRollback<bool> testing(busy, true);
+    refused = false;
+    try {
+        runExitHandler(index);
+    } catch (const std::exception& error) {
+        platform::ReportException(error);
+        return Exit::Failed;
+    }
+    return refused ? Exit::Refused : Exit::Passed;
+}
+
+bool InputExitWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        // The window receives the user's presses before any widget does.
+        if (watched->isWindowType() && watched == form->window()->windowHandle())
+            return pointerPressed(static_cast<QSinglePointEvent*>(event));
+        return dropsCancelledPress(watched);
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return tabPressed(watched, key->key(), key->modifiers());
+    }
+    case QEvent::FocusOut:
+        return focusLeft(watched, static_cast<const QFocusEvent*>(event)->reason());
+    default:
+        return false;
+    }
+}
+
+bool InputExitWatcher::pointerPressed(QSinglePointEvent* event)
+{
+    if (busy || QApplication::activePopupWidget())
+        return false;
+    QLineEdit* from = focusedInput();
+    if (!from)
+        return false;
+    Qt::FocusPolicy policy = Qt::WheelFocus;
+    if (event->type() != QEvent::Wheel) {
+        if (event->buttons() != event->button())
+            return false;  // another button is held: the first press decided
+        policy = Qt::ClickFocus;
+    }
+    QWidget* window = form->window();
+    QWidget* hit = window->childAt(event->position().toPoint());
+    QWidget* to = focusTaker(hit ? hit : window, policy);
+    if (!to || to == from)
+        return false;
+
+    const Exit exit = runExitTest(indexOf(from));
+    if (exit == Exit::Refused)
+        return true;
+    {
+        const QScopedValueRollback<bool> moving(busy, true);
+        to->setFocus(Qt::MouseFocusReason);
+    }
+    // A text that does not convert lets the focus go, but the error report
+    // cancels the click, as every modal box does.
+    return exit == Exit::Failed;
+}
+
+bool InputExitWatcher::tabPressed(QObject* watched, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (busy || (key != Qt::Key_Tab && key != Qt::Key_Backtab))
+        return false;
+    // Alt or Meta with Tab belongs to the window system; Ctrl+Tab turns the
+    // page of a tab control, which moves the focus too.
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QLineEdit* from = focusedInput();
+    if (!from || watched != from)
+        return false;
+    // A text that does not convert lets the key move the focus on.
+    return runExitTest(indexOf(from)) == Exit::Refused;
+}
+
+bool InputExitWatcher::focusLeft(QObject* watched, Qt::FocusReason reason)
+{
+    if (busy)
+        return false;
+    const int index = indexOf(watched);
+    // Only moves the user makes; Tab and presses on the window were tested before they moved it.
+    if (index < 0 || (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason))
+        return false;
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() != form->window())
+        return false;
+
+    const Exit exit = runExitTest(index);
+    if (exit != Exit::Passed && reason == Qt::MouseFocusReason) {
+        // The press that moved the focus is still on its way to the control.
+        cancelledPressTarget = to;
+        QTimer::singleShot(0, this, [this] { cancelledPressTarget = nullptr; });
+    }
+    // The input has the focus again: the focus-out it no longer has must not reach it.
+    return exit == Exit::Refused;
+}
+
+bool InputExitWatcher::dropsCancelledPress(QObject* watched)
+{
+    if (!cancelledPressTarget || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != cancelledPressTarget && !cancelledPressTarget->isAncestorOf(widget))
+        return false;
+    cancelledPressTarget = nullptr;
+    return true;
+}
