@@ -41,8 +41,10 @@ def layout(cls, name, *items):
         f'<item>{i}</item>' for i in items) + '</layout>'
 
 
-def label(name, text, x, y, w, h=21, buddy=None, bold=False):
+def label(name, text, x, y, w, h=21, buddy=None, bold=False, centred=False):
     body = [rect(x, y, w, h), prop('text', string(text))]
+    if centred:
+        body.append(prop('alignment', '<set>Qt::AlignHCenter|Qt::AlignVCenter</set>'))
     if bold:
         body.append(prop('font', '<font><bold>true</bold></font>'))
     if buddy:
@@ -118,8 +120,10 @@ def curve_page(k):
             continue
         if row[0] == 'heading':
             headings += 1
-            body.append(label(f'labelHeadingA{headings}_{k}', row[1], A_X, y, B_X - A_X, 18))
-            body.append(label(f'labelHeadingB{headings}_{k}', row[2], B_X, y, B_X - A_X, 18))
+            # Centred over their boxes and wider than them: "PMCoarse" is.
+            for column, x in (('A', A_X), ('B', B_X)):
+                body.append(label(f'labelHeading{column}{headings}_{k}', row[1 if column == 'A' else 2],
+                                  x - 8, y, EDIT_W + 16, 18, centred=True))
             y += 19
             continue
         text, a, a_default, b, b_default = row
