@@ -215,6 +215,7 @@ struct PESGraph::Impl : QObject {
     void paint(QCPPainter& painter, QSize layout) const;
     void ensureImage();
     void openMaximized();
+    void popup(QPoint globalPos);
 
     PESGraph* q;
     GraphState state;
@@ -445,9 +446,19 @@ void PESGraph::Impl::wrapLegend(int plotWidth)
 
 bool PESGraph::Impl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != plot)
+        return QObject::eventFilter(watched, event);
     // A new width may need another legend wrap; the plot lays itself out afterwards.
-    if (watched == plot && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize)
         wrapLegend(static_cast<QResizeEvent*>(event)->size().width());
+    // The plot covers nearly all of the component and keeps context-menu events
+    // from reaching it, so the popup is opened from here.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        menuEvent->accept();
+        popup(menuEvent->globalPos());
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -786,23 +797,28 @@ void PESGraph::paintEvent(QPaintEvent*)
 
 void PESGraph::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
+    event->accept();
+    d->popup(event->globalPos());
+}
+
+void PESGraph::Impl::popup(QPoint globalPos)
+{
+    QMenu menu(q);
     menu.setObjectName(QStringLiteral("PESGraphPopup"));
     QAction* exportAction = menu.addAction(QStringLiteral("Export..."));
     QAction* copyAction = menu.addAction(QStringLiteral("Copy to Clipboard"));
     QAction* printAction = menu.addAction(QStringLiteral("Print..."));
     menu.addSeparator();
     QAction* maximizeAction = menu.addAction(QStringLiteral("Maximize"));
-    QAction* chosen = menu.exec(event->globalPos());
-    event->accept();
+    QAction* chosen = menu.exec(globalPos);
     if (chosen == exportAction)
-        GraphAction(pe::LaunchExport);
+        q->GraphAction(pe::LaunchExport);
     else if (chosen == copyAction)
-        copyToClipboard();
+        q->copyToClipboard();
     else if (chosen == printAction)
-        ExportDialog::print(this, window());
+        ExportDialog::print(q, q->window());
     else if (chosen == maximizeAction)
-        d->openMaximized();
+        openMaximized();
 }
 
 int PESGraph::drawnGraphCount() const { return int(d->curves.size()); }

@@ -135,6 +135,7 @@ private slots:
     void rasterExportMatchesScreen();
     void copyAndPrint();
     void exportDialogOpensOnGraphAction6();
+    void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
 
 private:
@@ -635,11 +636,26 @@ void TestPESGraph::exportDialogOpensOnGraphAction6()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+void TestPESGraph::popupOffersExportAndMaximize_data()
+{
+    // How the user asks for the popup: the plot fills the graph but for a thin
+    // frame, so a click lands on the plot, which gets the event first.
+    QTest::addColumn<int>("how");
+    QTest::newRow("right click on the plot") << 0;
+    QTest::newRow("menu event on the plot") << 1;
+    QTest::newRow("menu event on the frame") << 2;
+}
+
 void TestPESGraph::popupOffersExportAndMaximize()
 {
+    QFETCH(int, how);
     fillSample(*graph);
     graph->show();
     QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    auto* plot = graph->findChild<QWidget*>(QStringLiteral("plot"));
+    QVERIFY(plot);
+    const QPoint inPlot = plot->rect().center();
+    QCOMPARE(graph->childAt(plot->mapTo(graph.get(), inPlot)), plot);
     QStringList items;
     whileOpen([] { return QApplication::activePopupWidget(); },
               [&](QWidget* popup) {
@@ -657,8 +673,15 @@ void TestPESGraph::popupOffersExportAndMaximize()
                   QTest::keyClick(menu, Qt::Key_Return);
               },
               [&] {
-                  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), graph->mapToGlobal(QPoint(50, 50)));
-                  QApplication::sendEvent(graph.get(), &event);
+                  if (how == 0) {
+                      QTest::mouseClick(graph->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                        plot->mapTo(graph.get(), inPlot));
+                  } else {
+                      QWidget* target = how == 1 ? plot : graph.get();
+                      const QPoint at = how == 1 ? inPlot : QPoint(1, 1);
+                      QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+                      QApplication::sendEvent(target, &event);
+                  }
               });
     QCOMPARE(items, QStringList({QStringLiteral("Export..."), QStringLiteral("Copy to Clipboard"),
                                  QStringLiteral("Print..."), QStringLiteral("Maximize")}));
