@@ -12,6 +12,9 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -100,6 +103,52 @@ void whileOpen(const std::function<QWidget*()>& find, const std::function<void(Q
     QVERIFY(seen);
 }
 
+// Answers every message box that becomes the active modal window, and keeps its
+// text: a question that never comes cannot hang the test.
+struct BoxAnswerer {
+    explicit BoxAnswerer(QMessageBox::StandardButton answer)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (!box->isVisible() || !box->button(answer))
+                    return;
+                texts << box->text();
+                box->button(answer)->click();
+            }
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    QStringList texts;
+};
+
+// Opens the export dialog of `graph` with the format `format` chosen, types
+// `typed` into the save dialog's name box in `folder` and presses Enter; a save
+// dialog still open after that (the user said no) is cancelled.
+void exportAs(PESGraph& graph, int format, const QString& folder, const QString& typed)
+{
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  dialog->findChild<QComboBox*>(QStringLiteral("cboFormat"))->setCurrentIndex(format);
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                files->setDirectory(folder);
+                                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                QVERIFY(name);
+                                name->clear();
+                                QTest::keyClicks(name, typed);
+                                QTest::keyClick(name, Qt::Key_Return);
+                                if (files->isVisible())
+                                    files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  if (dialog->isVisible())
+                      dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph.GraphAction(pe::LaunchExport); });
+}
+
 }  // namespace
 
 class TestPESGraph : public QObject {
@@ -135,6 +184,9 @@ private slots:
     void rasterExportMatchesScreen();
     void copyAndPrint();
     void exportDialogOpensOnGraphAction6();
+    void exportDialogNamesTheGraph();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
 
@@ -633,6 +685,97 @@ void TestPESGraph::exportDialogOpensOnGraphAction6()
     QCOMPARE(formats.size(), 4);
     QVERIFY(formats.join(' ').contains("SVG") && formats.join(' ').contains("PDF"));
     QCOMPARE(offered, graph->defaultExportSize());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPESGraph::exportDialogNamesTheGraph()
+{
+    // Print opens one dialog per graph of the page; each caption names its graph.
+    PESGraph daily;
+    for (PESGraph* g : {graph.get(), &daily})
+        fillSample(*g);
+    daily.setMainTitle(QStringLiteral("Daily Standard"));
+    daily.GraphAction(pe::Reinitialize);
+    PESGraph untitled;
+    QStringList captions;
+    for (PESGraph* g : {graph.get(), &daily, &untitled})
+        whileOpen([] { return QApplication::activeModalWidget(); },
+                  [&](QWidget* dialog) {
+                      captions << dialog->windowTitle();
+                      dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+                  },
+                  [&] { g->GraphAction(pe::LaunchExport); });
+    QCOMPARE(captions, QStringList({QStringLiteral("Export Graph - Decision Performance Curves"),
+                                    QStringLiteral("Export Graph - Daily Standard"), QStringLiteral("Export Graph")}));
+}
+
+void TestPESGraph::exportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("format");  // index in the dialog's list: png, jpg, svg, pdf
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");   // the answer to an overwrite question
+    QTest::addColumn<QString>("asked");  // the file the question names; empty: no question
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray png("\x89PNG"), svg("<?xml"), jpeg("\xFF\xD8\xFF"), pdf("%PDF-");
+    QTest::newRow("no suffix, file exists, keep it")
+        << 0 << "annual.png" << "annual" << false << "annual.png" << QString() << QByteArray();
+    QTest::newRow("no suffix, file exists, replace it")
+        << 0 << "annual.png" << "annual" << true << "annual.png" << "annual.png" << png;
+    QTest::newRow("no suffix, pdf chosen") << 3 << "annual.png" << "annual" << true << QString() << "annual.pdf" << pdf;
+    QTest::newRow("svg typed, png chosen") << 0 << QString() << "x.svg" << true << QString() << "x.svg" << svg;
+    QTest::newRow("svg typed, png chosen, file exists")
+        << 0 << "x.svg" << "x.svg" << false << "x.svg" << QString() << QByteArray();
+    QTest::newRow("jpeg typed in capitals") << 0 << QString() << "Photo.JPEG" << true << QString() << "Photo.JPEG"
+                                            << jpeg;
+    QTest::newRow("other suffix gets the chosen one")
+        << 0 << "notes.v2.png" << "notes.v2" << false << "notes.v2.png" << QString() << QByteArray();
+}
+
+void TestPESGraph::exportAsksBeforeReplacing()
+{
+    QFETCH(int, format);
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    fillSample(*graph);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old("old contents");
+    if (!existing.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    BoxAnswerer answerer(replace ? QMessageBox::Yes : QMessageBox::No);
+    exportAs(*graph, format, dir.path(), typed);
+
+    QCOMPARE(answerer.texts.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QVERIFY2(answerer.texts[0].startsWith(asked + QLatin1Char(' ')), qPrintable(answerer.texts[0]));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected;
+    if (!existing.isEmpty())
+        expected << existing;
+    if (!written.isEmpty() && written != existing)
+        expected << written;
+    files.sort();
+    expected.sort();
+    QCOMPARE(files, expected);
+    if (!existing.isEmpty() && existing != written) {
+        QFile kept(dir.filePath(existing));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+    if (!written.isEmpty()) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(magic));
+    }
     QVERIFY(!QApplication::activeModalWidget());
 }
 
