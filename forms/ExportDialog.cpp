@@ -107,8 +107,19 @@ QString ExportDialog::suffix() const
     return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
 }
 
+// A raster size beyond the limit is refused before any file is chosen.
+bool ExportDialog::rasterSizeAllowed(bool raster) const
+{
+    const QString error = raster ? PESGraph::rasterSizeError(imageSize()) : QString();
+    if (!error.isEmpty())
+        platform::ShowErrorBox(error);
+    return error.isEmpty();
+}
+
 void ExportDialog::btnExportClick()
 {
+    if (!rasterSizeAllowed(suffix() == QLatin1String("png") || suffix() == QLatin1String("jpg")))
+        return;
     QStringList filters;
     for (int i = 0; i < ui->cboFormat->count(); ++i)
         filters << ui->cboFormat->itemText(i);
@@ -125,6 +136,8 @@ void ExportDialog::btnExportClick()
 
 void ExportDialog::btnCopyClick()
 {
+    if (!rasterSizeAllowed(true))
+        return;
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(graph->toImage(imageSize()));
 }

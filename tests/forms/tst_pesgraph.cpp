@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -103,6 +104,34 @@ void whileOpen(const std::function<QWidget*()>& find, const std::function<void(Q
     QVERIFY(seen);
 }
 
+// How far two pictures of one graph differ to the eye: both are brought to
+// `size`, and the share (in thousandths) of the inked pixels of `a` whose grey
+// differs by more than a quarter.
+int differenceShare(const QImage& a, const QImage& b, QSize size)
+{
+    const QImage x = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    int different = 0;
+    for (int row = 0; row < size.height(); ++row)
+        for (int col = 0; col < size.width(); ++col) {
+            const int grey = qGray(x.pixel(col, row));
+            inked += grey < 192;
+            different += std::abs(grey - qGray(y.pixel(col, row))) > 64;
+        }
+    return inked ? int(1000LL * different / inked) : 1000;
+}
+
+QImage renderSvg(const QString& path, QSize size)
+{
+    QSvgRenderer svg(path);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
 // Answers every message box that becomes the active modal window, and keeps its
 // text: a question that never comes cannot hang the test.
 struct BoxAnswerer {
@@ -182,6 +211,10 @@ private slots:
     void exportFailureLeavesNothing_data();
     void exportFailureLeavesNothing();
     void rasterExportMatchesScreen();
+    void largerExportIsOnlySharper_data();
+    void largerExportIsOnlySharper();
+    void rasterExportHasAPixelLimit();
+    void exportDialogRefusesAHugeRasterAtOnce();
     void copyAndPrint();
     void exportDialogOpensOnGraphAction6();
     void exportDialogNamesTheGraph();
@@ -566,7 +599,9 @@ void TestPESGraph::exportWritesValidFile()
         QSvgRenderer svg(content);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(0, 0, 640, 400));
-        QVERIFY(content.contains("Power Curves"));
+        QVERIFY(content.contains("<title>Decision Performance Curves</title>"));
+        // Text is drawn as outlines, so no viewer substitutes a font of other widths.
+        QVERIFY(!content.contains("<text"));
     } else if (suffix != QLatin1String("pdf")) {
         const QImage image(path);
         QCOMPARE(image.size(), QSize(640, 400));
@@ -639,6 +674,84 @@ void TestPESGraph::rasterExportMatchesScreen()
         }
     QVERIFY2(inked > screen.width() * screen.height() / 50, qPrintable(QString::number(inked)));
     QVERIFY2(different < inked / 20, qPrintable(QStringLiteral("%1 of %2").arg(different).arg(inked)));
+}
+
+void TestPESGraph::largerExportIsOnlySharper_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << QStringLiteral("big.png");
+    QTest::newRow("jpg") << QStringLiteral("big.jpg");
+    QTest::newRow("svg") << QStringLiteral("big.svg");
+}
+
+void TestPESGraph::largerExportIsOnlySharper()
+{
+    // A larger export is the picture on the screen with more pixels: brought back
+    // to the screen's size it looks the same (text and lines keep their share).
+    QFETCH(QString, name);
+    fillSample(*graph);
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    auto* plot = graph->findChild<QWidget*>(QStringLiteral("plot"));
+    const QImage screen = plot->grab().toImage();
+    const QSize onScreen = graph->defaultExportSize();
+    const QSize size = onScreen * 3;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(graph->exportImage(path, size, &error), qPrintable(error));
+    const QImage exported = name.endsWith(QLatin1String(".svg")) ? renderSvg(path, size) : QImage(path);
+    QCOMPARE(exported.size(), size);
+    // Compared at a quarter of the screen's size, where a pixel's shift in the
+    // drawing does not count and a layout three times as large differs in most of
+    // the inked pixels.
+    const int share = differenceShare(screen, exported, onScreen / 4);
+    QVERIFY2(share < 250, qPrintable(QString::number(share)));
+}
+
+void TestPESGraph::rasterExportHasAPixelLimit()
+{
+    // A raster beyond 25 million pixels is refused at once and writes nothing;
+    // the same size as a drawing is fine.
+    fillSample(*graph);
+    QTemporaryDir dir;
+    for (const char* name : {"huge.png", "huge.jpg"}) {
+        recorder.entries.clear();
+        QString error;
+        QVERIFY(!graph->exportImage(dir.filePath(QLatin1String(name)), QSize(10000, 10000), &error));
+        QVERIFY2(error.contains(QStringLiteral("25 million pixels")), qPrintable(error));
+        QCOMPARE(recorder.entries.size(), size_t(1));
+    }
+    QVERIFY(graph->toImage(QSize(10000, 10000)).isNull());
+    QVERIFY(graph->exportImage(dir.filePath(QStringLiteral("huge.svg")), QSize(10000, 10000)));
+    QVERIFY(graph->exportImage(dir.filePath(QStringLiteral("limit.png")), QSize(5000, 5000)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("huge.svg"), QStringLiteral("limit.png")}));
+}
+
+void TestPESGraph::exportDialogRefusesAHugeRasterAtOnce()
+{
+    // The size is refused before a file is chosen, and Copy refuses it too.
+    fillSample(*graph);
+    bool fileDialogOpened = false;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  dialog->findChild<QSpinBox*>(QStringLiteral("spinWidth"))->setValue(10000);
+                  dialog->findChild<QSpinBox*>(QStringLiteral("spinHeight"))->setValue(10000);
+                  QTimer::singleShot(0, dialog, [&] {
+                      if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                          fileDialogOpened = true;
+                          files->reject();
+                      }
+                  });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph->GraphAction(pe::LaunchExport); });
+    QVERIFY(!fileDialogOpened);
+    QCOMPARE(recorder.entries.size(), size_t(2));
+    for (const auto& entry : recorder.entries)
+        QVERIFY2(entry.text.contains(QStringLiteral("10000 x 10000")), qPrintable(entry.text));
 }
 
 void TestPESGraph::copyAndPrint()
