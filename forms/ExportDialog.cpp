@@ -19,6 +19,11 @@ namespace {
 // The formats in the order of the dialog's list.
 const char* const Suffixes[] = {"png", "jpg", "svg", "pdf"};
 
+QString suffixAt(int index)
+{
+    return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
+}
+
 bool knownSuffix(const QString& suffix)
 {
     for (const char* known : Suffixes)
@@ -43,9 +48,9 @@ public:
         setFileMode(QFileDialog::AnyFile);
         setNameFilters(filters);
         selectNameFilter(filters.value(chosen));
-        setDefaultSuffix(suffixOf(chosen));
+        setDefaultSuffix(suffixAt(chosen));
         connect(this, &QFileDialog::filterSelected, this,
-                [this](const QString& filter) { setDefaultSuffix(suffixOf(int(this->filters.indexOf(filter)))); });
+                [this](const QString& filter) { setDefaultSuffix(suffixAt(int(this->filters.indexOf(filter)))); });
     }
 
     void accept() override
@@ -60,11 +65,6 @@ public:
     }
 
 private:
-    static QString suffixOf(int index)
-    {
-        return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
-    }
-
     QStringList filters;
 };
 
@@ -103,22 +103,22 @@ QSize ExportDialog::imageSize() const
 
 QString ExportDialog::suffix() const
 {
-    const int index = ui->cboFormat->currentIndex();
-    return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
+    return suffixAt(ui->cboFormat->currentIndex());
 }
 
 // A raster size beyond the limit is refused before any file is chosen.
-bool ExportDialog::rasterSizeAllowed(bool raster) const
+bool ExportDialog::refuseRasterSize() const
 {
-    const QString error = raster ? PESGraph::rasterSizeError(imageSize()) : QString();
+    const QString error = PESGraph::rasterSizeError(imageSize());
     if (!error.isEmpty())
         platform::ShowErrorBox(error);
-    return error.isEmpty();
+    return !error.isEmpty();
 }
 
 void ExportDialog::btnExportClick()
 {
-    if (!rasterSizeAllowed(suffix() == QLatin1String("png") || suffix() == QLatin1String("jpg")))
+    const bool raster = suffix() == QLatin1String("png") || suffix() == QLatin1String("jpg");
+    if (raster && refuseRasterSize())
         return;
     QStringList filters;
     for (int i = 0; i < ui->cboFormat->count(); ++i)
@@ -136,7 +136,7 @@ void ExportDialog::btnExportClick()
 
 void ExportDialog::btnCopyClick()
 {
-    if (!rasterSizeAllowed(true))
+    if (refuseRasterSize())
         return;
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(graph->toImage(imageSize()));

@@ -248,7 +248,7 @@ public:
         if (dirty & DirtyClipPath)
             setClip(state.transform().map(state.clipPath()), state.clipOperation());
         if (dirty & DirtyClipEnabled)
-            clipping = state.isClipEnabled() && !clip.isEmpty();
+            clipping = state.isClipEnabled();
     }
 
     void drawPath(const QPainterPath& path) override
@@ -261,21 +261,26 @@ public:
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
+        const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
         QPainterPath path;
-        path.addPolygon(QPolygonF(QVector<QPointF>(points, points + count)));
-        if (mode != PolylineMode)
-            path.closeSubpath();
-        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        if (clipping) {
+            path.addPolygon(QPolygonF(QVector<QPointF>(points, points + count)));
+            if (mode != PolylineMode)
+                path.closeSubpath();
+            path.setFillRule(rule);
+        }
         if (!needsClip(path, true)) {
             if (mode == PolylineMode)
                 out->drawPolyline(points, count);
             else
-                out->drawPolygon(points, count, path.fillRule());
+                out->drawPolygon(points, count, rule);
         } else {
             drawClipped(path, mode == PolylineMode ? QBrush() : out->brush(), out->pen());
         }
     }
 
+    // The graph draws no pictures in vector output (its label cache is off there),
+    // so these are handed on unclipped.
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
         out->drawPixmap(target, pixmap, source);
