@@ -19,6 +19,55 @@ namespace {
 // The formats in the order of the dialog's list.
 const char* const Suffixes[] = {"png", "jpg", "svg", "pdf"};
 
+QString suffixAt(int index)
+{
+    return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
+}
+
+bool knownSuffix(const QString& suffix)
+{
+    for (const char* known : Suffixes)
+        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+}
+
+// The save dialog completes the name before it asks about overwriting, so the
+// question is about the file that will be written: a name without a suffix gets
+// the chosen format's (the default suffix), a name ending in another known
+// format's suffix is kept as typed, and any other name gets the chosen suffix
+// after what was typed. Qt's own dialog is used because a native one may ask
+// about the name as typed and add the suffix afterwards.
+class SaveDialog final : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& caption, const QStringList& filters, int chosen)
+        : QFileDialog(parent, caption), filters(filters)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setNameFilters(filters);
+        selectNameFilter(filters.value(chosen));
+        setDefaultSuffix(suffixAt(chosen));
+        connect(this, &QFileDialog::filterSelected, this,
+                [this](const QString& filter) { setDefaultSuffix(suffixAt(int(this->filters.indexOf(filter)))); });
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1) {
+            const QFileInfo file(chosen.front());
+            if (!file.isDir() && !knownSuffix(file.suffix()))
+                selectFile(file.absoluteFilePath() + QLatin1Char('.') + defaultSuffix());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList filters;
+};
+
 // The folder of the last export, offered again for the next one.
 QString& lastFolder()
 {
@@ -32,6 +81,10 @@ ExportDialog::ExportDialog(const PESGraph* graph, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ExportDialog>()), graph(graph)
 {
     ui->setupUi(this);
+    // Print opens one dialog per graph of the page; the caption tells them apart.
+    const QString title = graph->drawnText(pe::MainTitle).simplified();
+    if (!title.isEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + title);
     const QSize size = graph->defaultExportSize();
     ui->spinWidth->setValue(size.width());
     ui->spinHeight->setValue(size.height());
@@ -50,22 +103,32 @@ QSize ExportDialog::imageSize() const
 
 QString ExportDialog::suffix() const
 {
-    const int index = ui->cboFormat->currentIndex();
-    return QString::fromLatin1(Suffixes[index >= 0 && index < int(std::size(Suffixes)) ? index : 0]);
+    return suffixAt(ui->cboFormat->currentIndex());
+}
+
+// A raster size beyond the limit is refused before any file is chosen.
+bool ExportDialog::refuseRasterSize() const
+{
+    const QString error = PESGraph::rasterSizeError(imageSize());
+    if (!error.isEmpty())
+        platform::ShowErrorBox(error);
+    return !error.isEmpty();
 }
 
 void ExportDialog::btnExportClick()
 {
-    const QString wanted = suffix();
-    const QString suggested = QDir(lastFolder()).filePath(QStringLiteral("graph.") + wanted);
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Graph"), suggested,
-                                                ui->cboFormat->currentText());
-    if (path.isEmpty())
+    const bool raster = suffix() == QLatin1String("png") || suffix() == QLatin1String("jpg");
+    if (raster && refuseRasterSize())
         return;
-    // A name typed without the format's ending gets it, so the file is what the list says.
-    if (QFileInfo(path).suffix().compare(wanted, Qt::CaseInsensitive) != 0 &&
-        !(wanted == QLatin1String("jpg") && QFileInfo(path).suffix().compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0))
-        path += QLatin1Char('.') + wanted;
+    QStringList filters;
+    for (int i = 0; i < ui->cboFormat->count(); ++i)
+        filters << ui->cboFormat->itemText(i);
+    SaveDialog dialog(this, windowTitle(), filters, ui->cboFormat->currentIndex());
+    dialog.setDirectory(lastFolder());
+    dialog.selectFile(QStringLiteral("graph.") + suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().front();
     lastFolder() = QFileInfo(path).absolutePath();
     if (graph->exportImage(path, imageSize()))
         accept();
@@ -73,6 +136,8 @@ void ExportDialog::btnExportClick()
 
 void ExportDialog::btnCopyClick()
 {
+    if (refuseRasterSize())
+        return;
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(graph->toImage(imageSize()));
 }

@@ -30,6 +30,7 @@ private:
     void btnExportClick();
     void btnCopyClick();
     void btnPrintClick();
+    bool refuseRasterSize() const;
 
     std::unique_ptr<Ui::ExportDialog> ui;
     const PESGraph* graph;

@@ -56,8 +56,9 @@ std::vector<PESGraph*> NaaqsGraphs()
 TfrmGraphProp::TfrmGraphProp(QWidget* parent) : GraphPropDialog(parent), ui(new Ui::TfrmGraphProp)
 {
     ui->setupUi(this);
-    // .ui files place only child widgets; the dialog's own screen position is set here.
-    move(352, 315);
+    // .ui files place only child widgets; each program's resource names the
+    // dialog's own screen position in a property.
+    move(property("screenPosition").toPoint());
     setUpDesigns(
         ui->PageControl, designNames, [this](int k) { editLegendTitleChange(k); },
         [this](int k) { dbcbLineStyleChange(k); }, [this](int k) { dbcbLineColorChange(k); });

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -31,8 +32,12 @@ namespace {
 // Cells at or beyond this index are ignored rather than allocated: no graph of
 // the programs comes near it, and a stray index must not exhaust memory.
 constexpr int MaxCells = 100000;
-// Largest export side in pixels; keeps a raster export within a few hundred MB.
+// Largest export side in pixels.
 constexpr int MaxExportSide = 10000;
+// Largest raster picture: drawing and compressing it takes about two seconds
+// here, and it is more than a full page at print resolution. A 10000-pixel
+// square took five and a half seconds and 400 MB, with the window frozen.
+constexpr qint64 MaxRasterPixels = 25000000;
 
 constexpr double ThinPenWidth = 1.0;
 // QCustomPlot draws a curve pen of exactly 1.0 as a cosmetic one device pixel
@@ -197,6 +202,194 @@ void setVectorModes(QCPPainter& painter)
     painter.setMode(QCPPainter::pmNonCosmetic);
 }
 
+// Hands every drawing operation on to a painter on the real device, except
+// text, which it hands on as filled outlines. A file drawn through it shows the
+// glyphs the layout was measured with wherever it is opened, instead of naming
+// fonts that a viewer may lack or replace with wider ones. It also clips by
+// itself, since the SVG writer ignores clipping (a legend's line sample is
+// drawn past its box and cut back by the clip).
+class TextOutlineEngine final : public QPaintEngine {
+public:
+    explicit TextOutlineEngine(QPainter* out) : QPaintEngine(QPaintEngine::AllFeatures), out(out) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen)
+            out->setPen(state.pen());
+        if (dirty & DirtyBrush)
+            out->setBrush(state.brush());
+        if (dirty & DirtyBrushOrigin)
+            out->setBrushOrigin(state.brushOrigin());
+        if (dirty & DirtyBackground)
+            out->setBackground(state.backgroundBrush());
+        if (dirty & DirtyBackgroundMode)
+            out->setBackgroundMode(state.backgroundMode());
+        if (dirty & DirtyFont)
+            out->setFont(state.font());
+        if (dirty & DirtyHints)
+            out->setRenderHints(state.renderHints());
+        if (dirty & DirtyCompositionMode)
+            out->setCompositionMode(state.compositionMode());
+        if (dirty & DirtyOpacity)
+            out->setOpacity(state.opacity());
+        // A clip comes in the coordinates of the transform in force with it.
+        if (dirty & DirtyTransform)
+            out->setTransform(state.transform());
+        if (dirty & DirtyClipRegion) {
+            QPainterPath region;
+            region.addRegion(state.clipRegion());
+            setClip(state.transform().map(region), state.clipOperation());
+        }
+        if (dirty & DirtyClipPath)
+            setClip(state.transform().map(state.clipPath()), state.clipOperation());
+        if (dirty & DirtyClipEnabled)
+            clipping = state.isClipEnabled();
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        if (!needsClip(path, true))
+            out->drawPath(path);
+        else
+            drawClipped(path, out->brush(), out->pen());
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
+        QPainterPath path;
+        if (clipping) {
+            path.addPolygon(QPolygonF(QVector<QPointF>(points, points + count)));
+            if (mode != PolylineMode)
+                path.closeSubpath();
+            path.setFillRule(rule);
+        }
+        if (!needsClip(path, true)) {
+            if (mode == PolylineMode)
+                out->drawPolyline(points, count);
+            else
+                out->drawPolygon(points, count, rule);
+        } else {
+            drawClipped(path, mode == PolylineMode ? QBrush() : out->brush(), out->pen());
+        }
+    }
+
+    // The graph draws no pictures in vector output (its label cache is off there),
+    // so these are handed on unclipped.
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
+    {
+        out->drawPixmap(target, pixmap, source);
+    }
+
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        out->drawImage(target, image, source, flags);
+    }
+
+    void drawTextItem(const QPointF& position, const QTextItem& item) override
+    {
+        QPainterPath outline;
+        outline.addText(position, QFont(item.font(), paintDevice()), item.text());
+        if (!needsClip(outline, false))
+            out->fillPath(outline, painter()->pen().brush());
+        else
+            drawClipped(outline, painter()->pen().brush(), Qt::NoPen);
+    }
+
+private:
+    void setClip(const QPainterPath& area, Qt::ClipOperation operation)
+    {
+        if (operation == Qt::NoClip)
+            clip = QPainterPath();
+        else if (operation == Qt::IntersectClip && clipping)
+            clip = clip.intersected(area);
+        else
+            clip = area;
+        clipping = operation != Qt::NoClip;
+    }
+
+    // Whether the clip cuts anything off the path as the out painter would draw it.
+    bool needsClip(const QPainterPath& path, bool stroked) const
+    {
+        if (!clipping)
+            return false;
+        const QTransform& transform = out->transform();
+        QRectF bounds = transform.map(path).controlPointRect();
+        if (stroked && out->pen().style() != Qt::NoPen) {
+            const QPen& pen = out->pen();
+            const double scale = pen.isCosmetic() ? 1.0 : std::max(std::abs(transform.m11()), std::abs(transform.m22()));
+            const double margin = std::max(1.0, pen.widthF()) * scale + 1.0;
+            bounds.adjust(-margin, -margin, margin, margin);
+        }
+        return !clip.contains(bounds);
+    }
+
+    // Fills the path's inside and its pen's outline, cut to the clip, in device coordinates.
+    void drawClipped(const QPainterPath& path, const QBrush& brush, const QPen& pen)
+    {
+        const QTransform transform = out->transform();
+        QPainterPath inside, stroke;
+        if (brush.style() != Qt::NoBrush)
+            inside = transform.map(path).intersected(clip);
+        if (pen.style() != Qt::NoPen) {
+            QPainterPathStroker stroker(pen);
+            stroker.setWidth(std::max(pen.widthF(), pen.isCosmetic() ? 1.0 : 0.0));
+            stroke = (pen.isCosmetic() ? stroker.createStroke(transform.map(path))
+                                        : transform.map(stroker.createStroke(path)))
+                         .intersected(clip);
+        }
+        out->save();
+        out->resetTransform();
+        if (!inside.isEmpty())
+            out->fillPath(inside, brush);
+        if (!stroke.isEmpty())
+            out->fillPath(stroke, pen.brush());
+        out->restore();
+    }
+
+    QPainter* out;
+    QPainterPath clip;  // in device coordinates
+    bool clipping = false;
+};
+
+// A device with the metrics of `target` whose painter draws through a
+// TextOutlineEngine onto `out`, a painter already active on `target`.
+class TextOutlineDevice final : public QPaintDevice {
+public:
+    TextOutlineDevice(const QPaintDevice& target, QPainter* out) : target(target), engine(out) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return target.width();
+        case PdmHeight: return target.height();
+        case PdmWidthMM: return target.widthMM();
+        case PdmHeightMM: return target.heightMM();
+        case PdmNumColors: return target.colorCount();
+        case PdmDepth: return target.depth();
+        case PdmDpiX: return target.logicalDpiX();
+        case PdmDpiY: return target.logicalDpiY();
+        case PdmPhysicalDpiX: return target.physicalDpiX();
+        case PdmPhysicalDpiY: return target.physicalDpiY();
+        case PdmDevicePixelRatio: return int(target.devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(target.devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QPaintDevice& target;
+    mutable TextOutlineEngine engine;
+};
+
 }  // namespace
 
 struct PESGraph::Impl : QObject {
@@ -211,10 +404,14 @@ struct PESGraph::Impl : QObject {
     QCPCurve* curveOf(int subset) const;
     double pixelRatio() const;
     int resolution() const;
+    // An export keeps the graph's layout on screen and only draws it finer: the
+    // size to lay the plot out at, and the scale from that layout to `size`.
+    QSize exportLayout(QSize size, double* scale) const;
     // Lays the plot out at `layout` and draws it scaled onto the painter's window.
-    void paint(QCPPainter& painter, QSize layout) const;
+    void paint(QCPPainter& painter, QSize layout);
     void ensureImage();
     void openMaximized();
+    void popup(QPoint globalPos);
 
     PESGraph* q;
     GraphState state;
@@ -445,9 +642,19 @@ void PESGraph::Impl::wrapLegend(int plotWidth)
 
 bool PESGraph::Impl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != plot)
+        return QObject::eventFilter(watched, event);
     // A new width may need another legend wrap; the plot lays itself out afterwards.
-    if (watched == plot && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize)
         wrapLegend(static_cast<QResizeEvent*>(event)->size().width());
+    // The plot covers nearly all of the component and keeps context-menu events
+    // from reaching it, so the popup is opened from here.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        menuEvent->accept();
+        popup(menuEvent->globalPos());
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -470,10 +677,22 @@ int PESGraph::Impl::resolution() const
     return dpi > 0 ? dpi : 96;
 }
 
-void PESGraph::Impl::paint(QCPPainter& painter, QSize layout) const
+QSize PESGraph::Impl::exportLayout(QSize size, double* scale) const
 {
+    const QSizeF screen = q->isVisible() && plot->width() >= 200 && plot->height() >= 150 ? QSizeF(plot->size())
+                                                                                          : QSizeF(800, 500);
+    // Another shape keeps the screen's area, so text keeps its share of the picture;
+    // a smaller picture is laid out at its own size, so its text stays legible.
+    *scale = std::max(1.0, std::sqrt(double(size.width()) * size.height() / (screen.width() * screen.height())));
+    return QSize(std::max(1, qRound(size.width() / *scale)), std::max(1, qRound(size.height() / *scale)));
+}
+
+void PESGraph::Impl::paint(QCPPainter& painter, QSize layout)
+{
+    wrapLegend(layout.width());
     plot->toPainter(&painter, layout.width(), layout.height());
     // Drawing at another size moved the plot's elements; put them back for the screen.
+    wrapLegend(plot->width());
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -621,12 +840,24 @@ void PESGraph::GraphAction(int action)
 const GraphState& PESGraph::state() const { return d->state; }
 int PESGraph::redrawCount() const { return d->redraws; }
 
+QString PESGraph::rasterSizeError(QSize size)
+{
+    if (qint64(size.width()) * size.height() <= MaxRasterPixels)
+        return QString();
+    return QStringLiteral("Cannot export the graph: an image of %1 x %2 pixels is larger than %3 million pixels. "
+                          "Choose a smaller size, or SVG or PDF.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxRasterPixels / 1000000);
+}
+
 QImage PESGraph::toImage(QSize size) const
 {
-    if (size.isEmpty())
+    if (size.isEmpty() || !rasterSizeError(size).isEmpty())
         return QImage();
     d->ensureImage();
-    const double ratio = d->pixelRatio();
+    double scale = 1.0;
+    const QSize layout = d->exportLayout(size, &scale);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     // Fonts keep the screen's size relative to the layout.
@@ -635,9 +866,9 @@ QImage PESGraph::toImage(QSize size) const
     image.setDotsPerMeterY(dotsPerMeter);
     QCPPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setMode(QCPPainter::pmNonCosmetic, ratio > 1.0);
-    painter.scale(ratio, ratio);
-    d->paint(painter, QSize(std::max(1, qRound(size.width() / ratio)), std::max(1, qRound(size.height() / ratio))));
+    painter.setMode(QCPPainter::pmNonCosmetic, scale > 1.0);
+    painter.scale(scale, scale);
+    d->paint(painter, layout);
     painter.end();
     return image;
 }
@@ -694,7 +925,16 @@ bool PESGraph::exportImage(const QString& path, QSize size, QString* error) cons
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxExportSide || size.height() > MaxExportSide)
         return fail(QStringLiteral("Cannot export the graph: the size must be between 1 and %1 pixels each way.")
                         .arg(MaxExportSide));
+    if (format == Format::Png || format == Format::Jpeg) {
+        const QString tooLarge = rasterSizeError(size);
+        if (!tooLarge.isEmpty())
+            return fail(tooLarge);
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     d->ensureImage();
+    double scale = 1.0;
+    const QSize layout = d->exportLayout(size, &scale);
 
     QSaveFile file(path);
     const auto writeFailed = [&](const QString& reason) {
@@ -727,12 +967,19 @@ bool PESGraph::exportImage(const QString& path, QSize size, QString* error) cons
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(d->drawn.mainTitle);
-        QCPPainter painter;
-        painted = painter.begin(&svg);
+        QPainter out;
+        painted = out.begin(&svg);
         if (painted) {
-            setVectorModes(painter);
-            d->paint(painter, size);
-            painted = painter.end();
+            TextOutlineDevice outlines(svg, &out);
+            QCPPainter painter;
+            painted = painter.begin(&outlines);
+            if (painted) {
+                setVectorModes(painter);
+                painter.scale(scale, scale);
+                d->paint(painter, layout);
+                painted = painter.end();
+            }
+            painted = out.end() && painted;
         }
         break;
     }
@@ -750,7 +997,8 @@ bool PESGraph::exportImage(const QString& path, QSize size, QString* error) cons
         if (painted) {
             setVectorModes(painter);
             painter.setWindow(QRect(QPoint(0, 0), size));
-            d->paint(painter, size);
+            painter.scale(scale, scale);
+            d->paint(painter, layout);
             painted = painter.end();
         }
         break;
@@ -786,23 +1034,28 @@ void PESGraph::paintEvent(QPaintEvent*)
 
 void PESGraph::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
+    event->accept();
+    d->popup(event->globalPos());
+}
+
+void PESGraph::Impl::popup(QPoint globalPos)
+{
+    QMenu menu(q);
     menu.setObjectName(QStringLiteral("PESGraphPopup"));
     QAction* exportAction = menu.addAction(QStringLiteral("Export..."));
     QAction* copyAction = menu.addAction(QStringLiteral("Copy to Clipboard"));
     QAction* printAction = menu.addAction(QStringLiteral("Print..."));
     menu.addSeparator();
     QAction* maximizeAction = menu.addAction(QStringLiteral("Maximize"));
-    QAction* chosen = menu.exec(event->globalPos());
-    event->accept();
+    QAction* chosen = menu.exec(globalPos);
     if (chosen == exportAction)
-        GraphAction(pe::LaunchExport);
+        q->GraphAction(pe::LaunchExport);
     else if (chosen == copyAction)
-        copyToClipboard();
+        q->copyToClipboard();
     else if (chosen == printAction)
-        ExportDialog::print(this, window());
+        ExportDialog::print(q, q->window());
     else if (chosen == maximizeAction)
-        d->openMaximized();
+        openMaximized();
 }
 
 int PESGraph::drawnGraphCount() const { return int(d->curves.size()); }

@@ -191,9 +191,14 @@ public:
     // size in pixels. Writes to a temporary file first, so a failure leaves nothing
     // behind; on failure shows the error box and returns false with its text in *error.
     bool exportImage(const QString& path, QSize size, QString* error = nullptr) const;
-    // The image as a raster of the given size in pixels (laid out at size divided by
-    // the screen's pixel ratio, so it is as sharp as the screen allows).
+    // The image as a raster of the given size in pixels. Exports keep the layout
+    // of the graph on screen (or of 800 x 500 while hidden) and draw it at a finer
+    // scale, so a larger picture only gets sharper; one smaller than that layout is
+    // laid out at its own size. Text in SVG files is drawn as outlines.
+    // A null image for an empty size or one beyond the raster limit.
     QImage toImage(QSize size) const;
+    // Why a raster picture of this size is refused (too many pixels), or empty.
+    static QString rasterSizeError(QSize size);
     // Puts the image, at the widget's size in device pixels, on the clipboard.
     void copyToClipboard() const;
     // Prints the image onto the printer's page, scaled to fit, with vector output.

@@ -51,13 +51,13 @@ locale_t cLocale()
 }  // namespace
 
 Exception::Exception(const QString& message)
-    : std::runtime_error(message.toStdString())
+    : std::runtime_error(message.toStdString()), text(message)
 {
 }
 
 QString Exception::message() const
 {
-    return QString::fromUtf8(what());
+    return text;
 }
 
 QChar DecimalSeparator()

@@ -14,6 +14,10 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message);
     QString message() const;
+
+private:
+    // what() is a C string and would end the text at an embedded NUL.
+    QString text;
 };
 
 // "'%s' is not a valid floating point value" / "'%s' is not a valid integer value"

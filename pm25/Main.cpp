@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
+#include <vector>
 
 TfrmMain* frmMain = nullptr;
 
@@ -79,22 +80,10 @@ void TfrmMain::connectHandlers()
     for (const auto& update : updateHandlers)
         connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
     // A change of the ticked state made in code runs the handler as a click does.
+    std::vector<QCheckBox*> boxes;
     for (QCheckBox* U::*box : displayCheckBoxes)
-        connect(ui->*box, &QCheckBox::toggled, this, [this] { displayBoxToggled(); });
-}
-
-void TfrmMain::displayBoxToggled()
-{
-    if (!tickError) {
-        platform::RunHandler([this] { cbGraphUpdate(); });
-        return;
-    }
-    // A tick made by an update: the error belongs to that update.
-    try {
-        cbGraphUpdate();
-    } catch (...) {
-        *tickError = std::current_exception();
-    }
+        boxes.push_back(ui->*box);
+    displayBoxes = std::make_unique<forms::DisplayBoxes>(this, boxes, [this] { cbGraphUpdate(); });
 }
 
 PESGraph* TfrmMain::PESGrphAnnualAvg() const

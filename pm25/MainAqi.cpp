@@ -95,7 +95,7 @@ void TfrmMain::updateAqiDesign(int k)
         for (int array : {xValues, firstCurve, secondCurve})
             std::fill(std::begin(b[array]), std::end(b[array]), pe::NullValue);
     } else {
-        std::fill(b[xValues], b[xValues] + CurvePoints, 0.0);
+        std::fill(b[xValues], b[xValues] + forms::CurvePoints, 0.0);
         for (int array : {firstCurve, secondCurve})
             std::fill(std::begin(b[array]), std::end(b[array]), 0.0);
     }
@@ -108,19 +108,19 @@ void TfrmMain::updateAqiDesign(int k)
     const double dailyDrift = StrToFloat((ui->*d.dailyDrift)->text());
     const double actionLimit = StrToFloat(ui->editAQIStd1->text());
     {  // the wait box is up until the end of this block, error or not
-        WaitBoxShown waitBox(QString::fromLatin1(CalculatingStatus));
+        forms::WaitBoxShown waitBox(QString::fromLatin1(forms::CalculatingStatus));
         fnKormavel(alpha, beta, annualBias, measurementCV, dailyDrift, actionLimit, b[xValues], b[firstCurve],
                    b[secondCurve]);
         waitBox.showStatus(QStringLiteral("Plotting values.  Please wait..."));
         if (d.firstDesign && aqiSubsetCount < 2)
             aqiSubsetCount = 2;
         PlotAQI(d.s1);
-        applyDesignSettings(ui->PESgrphDailyStndAQI, d.s0, d.s1, *frmGraphPropAQI, k, ui->*d.editAQIa,
+        forms::ApplyDesignSettings(ui->PESgrphDailyStndAQI, d.s0, d.s1, *frmGraphPropAQI, k, ui->*d.editAQIa,
                             ui->*d.editAQIb);
         QCheckBox* display = ui->*d.display;
         if (!d.firstDesign)
             display->setEnabled(true);
-        tickDisplayBox(display);
+        displayBoxes->tick(display);
         cbGraphUpdate();
     }
     ui->PESgrphDailyStndAQI->GraphAction(pe::Reinitialize);
@@ -134,7 +134,7 @@ void TfrmMain::PlotAQI(int s1)
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
     // Both curves share the x values of array 1.
-    plotDesignCurves(ui->PESgrphDailyStndAQI, s1, aqiSubsetCount,
+    forms::PlotDesignCurves(this, ui->PESgrphDailyStndAQI, s1, aqiSubsetCount,
                      {b[firstCurve], b[xValues], b[secondCurve], b[xValues], b[firstCurve][limit],
                       b[secondCurve][limit], "editAQIa" + t, "editAQIb" + t},
                      aqiXRange, alpha, beta);

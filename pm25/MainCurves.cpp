@@ -3,7 +3,7 @@
 
 #include "Main.h"
 
-#include "Conversions.h"
+#include "DesignPlot.h"
 #include "FormsCommon.h"
 #include "GraphProp.h"
 #include "GraphPropAQI.h"
@@ -21,18 +21,6 @@
 namespace {
 
 constexpr int designCount = 5;
-
-// Design k owns subsets 2k − 2 and 2k − 1 of its page's graphs and the
-// vertical lines with the same numbers.
-int FirstSubset(int k)
-{
-    return 2 * k - 2;
-}
-
-int SecondSubset(int k)
-{
-    return 2 * k - 1;
-}
 
 // Design k's control of a family: the prefix followed by k.
 QString DesignControl(const char* prefix, int k)
@@ -77,18 +65,6 @@ const std::vector<InputText> aqiInputTexts = {
     {"editMeasCVAQI", ".2", false},
     {"editDailyDrift", ".1", false},
     {"editAQIStd1", "15.4", true},
-};
-
-// Clears the flag however the command ends.
-class ClearingGuard {
-public:
-    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ClearingGuard() { flag_ = false; }
-    ClearingGuard(const ClearingGuard&) = delete;
-    ClearingGuard& operator=(const ClearingGuard&) = delete;
-
-private:
-    bool& flag_;
 };
 
 }  // namespace
@@ -163,10 +139,7 @@ struct CurvePages {
             if (!f.exitWatcher->leaveFocusedInputIn(page.designTabs->currentWidget()))
                 return;
             const int p = c / 2 + 1;
-            forms::SetDesignTabVisible(page.designTabs, p, true);
-            forms::SelectDesignTab(page.designTabs, p);
-            page.dialog->setDesignTabVisible(p, true);
-            page.dialog->selectDesignTab(p);
+            forms::OpenDesign(page.designTabs, page.dialog, p);
             if (p == 2)
                 DisplayCheckBox(f, page, 1).setEnabled(true);
         }
@@ -192,35 +165,12 @@ struct CurvePages {
         if (f.clearing)
             return;
         const Page page = Active(f);
+        std::vector<forms::DisplayedGraph> shownGraphs;
         for (const Graph& g : page.graphs)
-            g.graph->setSubsetsToShow(-1, 0);
-        int n = 0;
-        for (int k = 1; k <= designCount; ++k) {
-            const bool shown =
-                DisplayCheckBox(f, page, k).isChecked() && (k == 1 || forms::IsDesignTabVisible(page.designTabs, k));
-            if (shown) {
-                // Each text is converted just before its line is set: a text that
-                // is no number ends the update there.
-                for (const Graph& g : page.graphs) {
-                    g.graph->setVertLineAnnotation(
-                        FirstSubset(k),
-                        platform::StrToFloat(Control<QLineEdit>(&f, DesignControl(g.lowerEdit, k)).text()));
-                    g.graph->setVertLineAnnotation(
-                        SecondSubset(k),
-                        platform::StrToFloat(Control<QLineEdit>(&f, DesignControl(g.upperEdit, k)).text()));
-                }
-                for (const Graph& g : page.graphs) {
-                    g.graph->setSubsetsToShow(n, FirstSubset(k));
-                    g.graph->setSubsetsToShow(n + 1, SecondSubset(k));
-                }
-                n += 2;
-            } else {
-                for (const Graph& g : page.graphs) {
-                    g.graph->setVertLineAnnotation(FirstSubset(k), pe::LineOutOfView);
-                    g.graph->setVertLineAnnotation(SecondSubset(k), pe::LineOutOfView);
-                }
-            }
-        }
+            shownGraphs.push_back({g.graph, g.lowerEdit, g.upperEdit});
+        forms::ShowDesigns(&f, shownGraphs, [&](int k) {
+            return DisplayCheckBox(f, page, k).isChecked() && (k == 1 || forms::IsDesignTabVisible(page.designTabs, k));
+        });
         const Ui::TfrmMain& ui = *f.ui;
         for (PESGraph* graph : {ui.PESGrphAnnualAvg, ui.PESgrphDailyStnd, ui.PESgrphDailyStndAQI})
             graph->GraphAction(pe::Reinitialize);
@@ -228,7 +178,7 @@ struct CurvePages {
 
     static void ClearAll(TfrmMain& f)
     {
-        const ClearingGuard guard(f.clearing);
+        const forms::ClearingGuard guard(f.clearing);
         const Page page = Active(f);
         // The dialog's change handlers apply the titles to the graphs.
         for (const Graph& g : page.graphs)
@@ -279,10 +229,10 @@ struct CurvePages {
         checkBox.setChecked(false);  // its update returns at once while clearing
         checkBox.setEnabled(false);
         page.dialog->setLegendTitle(k, QStringLiteral("Power Curve %1").arg(k));
-        for (const Graph& g : page.graphs) {
-            g.graph->setVertLineAnnotation(FirstSubset(k), pe::LineOutOfView);
-            g.graph->setVertLineAnnotation(SecondSubset(k), pe::LineOutOfView);
-        }
+        std::vector<PESGraph*> graphs;
+        for (const Graph& g : page.graphs)
+            graphs.push_back(g.graph);
+        forms::HideDesignLines(graphs, k);
         if (k >= 2) {
             forms::SetDesignTabVisible(page.designTabs, k, false);
             page.dialog->setDesignTabVisible(k, false);

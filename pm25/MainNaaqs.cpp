@@ -17,12 +17,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <array>
-#include <exception>
-#include <optional>
-#include <stdexcept>
-#include <utility>
 
-using platform::FloatToStr;
 using platform::StrToFloat;
 using platform::StrToInt;
 
@@ -122,36 +117,26 @@ void TfrmMain::updateNaaqsDesign(int k)
     const double ratio = StrToFloat(text(d.ratio));
     const double dailyPct = StrToFloat(text(d.dailyPct));
     {  // the wait box is up until the end of this block, error or not
-        WaitBoxShown waitBox(QString::fromLatin1(CalculatingStatus));
+        forms::WaitBoxShown waitBox(QString::fromLatin1(forms::CalculatingStatus));
         double(&b)[ResultArrays][ResultLength] = resultBuffer;
         fnSimvela(alpha, beta, sampling, completeness, populationCV, autoCorr, ratio, bias, measurementCV, annualStd,
                   dailyStd, dailyPct, b[0], b[2], b[3], b[4], b[5], b[6], b[7], b[8]);
         if (d.firstDesign) {
-            waitBox.showStatus(QString::fromLatin1(CalculatingStatus));
+            waitBox.showStatus(QString::fromLatin1(forms::CalculatingStatus));
             if (naaqsSubsetCount < 2)
                 naaqsSubsetCount = 2;
         }
         PlotNAAQS(d.s1);
-        applyDesignSettings(ui->PESGrphAnnualAvg, d.s0, d.s1, *frmGraphProp, k, ui->*d.edita, ui->*d.editb);
-        applyDesignSettings(ui->PESgrphDailyStnd, d.s0, d.s1, *frmGraphProp, k, ui->*d.editc, ui->*d.editd);
+        forms::ApplyDesignSettings(ui->PESGrphAnnualAvg, d.s0, d.s1, *frmGraphProp, k, ui->*d.edita, ui->*d.editb);
+        forms::ApplyDesignSettings(ui->PESgrphDailyStnd, d.s0, d.s1, *frmGraphProp, k, ui->*d.editc, ui->*d.editd);
         QCheckBox* display = ui->*d.display;
-        tickDisplayBox(display);
+        displayBoxes->tick(display);
         if (!d.firstDesign)
             display->setEnabled(true);
         cbGraphUpdate();
     }
     ui->PESgrphDailyStnd->GraphAction(pe::Reinitialize);
     ui->PESGrphAnnualAvg->GraphAction(pe::Reinitialize);
-}
-
-void TfrmMain::tickDisplayBox(QCheckBox* box)
-{
-    std::exception_ptr error;
-    tickError = &error;
-    box->setChecked(true);
-    tickError = nullptr;
-    if (error)
-        std::rethrow_exception(error);
 }
 
 void TfrmMain::PlotNAAQS(int s1)
@@ -161,97 +146,10 @@ void TfrmMain::PlotNAAQS(int s1)
     const QString t = activeTag(ui->PageControl);
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
-    plotDesignCurves(ui->PESGrphAnnualAvg, s1, naaqsSubsetCount,
+    forms::PlotDesignCurves(this, ui->PESGrphAnnualAvg, s1, naaqsSubsetCount,
                      {b[0], b[2], b[3], b[4], b[2][limit], b[4][limit], "edita" + t, "editb" + t}, annualXRange, alpha,
                      beta);
-    plotDesignCurves(ui->PESgrphDailyStnd, s1, naaqsSubsetCount,
+    forms::PlotDesignCurves(this, ui->PESgrphDailyStnd, s1, naaqsSubsetCount,
                      {b[5], b[6], b[7], b[8], b[6][limit], b[8][limit], "editc" + t, "editd" + t}, dailyXRange, alpha,
                      beta);
-}
-
-// ---- Shared by the updates of both pages ----
-
-TfrmMain::WaitBoxShown::WaitBoxShown(const QString& statusText)
-{
-    showStatus(statusText);
-}
-
-TfrmMain::WaitBoxShown::~WaitBoxShown()
-{
-    frmSplash->hide();
-}
-
-void TfrmMain::WaitBoxShown::showStatus(const QString& text)
-{
-    frmSplash->setStatusText(text);
-    frmSplash->showAndPaint();
-}
-
-void TfrmMain::plotDesignCurves(PESGraph* graph, int s1, int subsets, const DesignCurves& curves, XRange& range,
-                                double alpha, double beta)
-{
-    graph->setPrePlotFlag(true);
-    graph->setPlottingMethod(0);
-    graph->setSubsetCodes(0, 2);
-    graph->setPoints(CurvePoints);
-    graph->setSubsets(subsets);
-    // The design's own extents start here, not at the tracker's empty range.
-    double lo = 100.0;
-    double hi = 0.0;
-    for (int i = 0; i < CurvePoints; ++i) {
-        graph->setYData(s1 - 1, i, static_cast<float>(curves.y0[i]));
-        graph->setXData(s1 - 1, i, static_cast<float>(curves.x0[i]));
-        graph->setYData(s1, i, static_cast<float>(curves.y1[i]));
-        graph->setXData(s1, i, static_cast<float>(curves.x1[i]));
-        for (const double x : {curves.x0[i], curves.x1[i]}) {
-            if (x < lo)
-                lo = x;
-            if (x > hi)
-                hi = x;
-        }
-    }
-    if (lo < range.minimum)
-        range.minimum = lo;
-    if (hi > range.maximum)
-        range.maximum = hi;
-    for (const auto& [name, limit] : {std::pair{curves.lowerEdit, curves.lowerLimit},
-                                      std::pair{curves.upperEdit, curves.upperLimit}}) {
-        auto* edit = platform::FindComponentAs<QLineEdit>(this, name);
-        if (edit == nullptr)
-            throw std::logic_error("no gray-zone edit " + name.toStdString());
-        edit->setText(FloatToStr(limit));
-        edit->setCursorPosition(0);  // a narrow box shows the number's leading digits
-    }
-    graph->setHorzLineAnnotation(0, alpha);
-    graph->setHorzLineAnnotation(1, 1.0 - beta);
-    graph->setHorzLineAnnotationType(0, 1);
-    graph->setHorzLineAnnotationType(1, 1);
-    graph->setManualMinX(range.minimum);
-    graph->setManualMaxX(range.maximum);
-    graph->setManualMinY(0.0);
-    graph->setManualMaxY(1.0);
-    graph->setDataShadows(0);
-}
-
-void TfrmMain::applyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
-                                   const QLineEdit* lowerEdit, const QLineEdit* upperEdit)
-{
-    graph->setFirstSubsetList(s0, s0);
-    graph->setSubsetLabels(s0, dialog.legendTitle(k));
-    graph->setSubsetLabels(s1, QString());
-    // An entry outside the colour list leaves the colours as they are.
-    if (const std::optional<QColor> colour = forms::ColourOfIndex(dialog.lineColorIndex(k))) {
-        graph->setSubsetColors(s0, *colour);
-        graph->setSubsetColors(s1, *colour);
-    }
-    const int lineType = forms::LineTypeOfStyleIndex(dialog.lineStyleIndex(k));
-    graph->setSubsetLineTypes(s0, lineType);
-    graph->setSubsetLineTypes(s1, lineType);
-    // The lines stand where the edits say, as shown, not at the unrounded limits.
-    graph->setVertLineAnnotation(s0, StrToFloat(lowerEdit->text()));
-    graph->setVertLineAnnotation(s1, StrToFloat(upperEdit->text()));
-    graph->setVertLineAnnotationType(s0, 0);
-    graph->setVertLineAnnotationType(s1, 0);
-    graph->setVertLineAnnotationColor(s0, graph->subsetColors(s0));
-    graph->setVertLineAnnotationColor(s1, graph->subsetColors(s1));
 }

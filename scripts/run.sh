@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Quorvo. Without a display it runs under Xvfb.
+# Installs what is missing, builds and starts Quorvo, or the program named
+# (QuorvoCoarse). Without a display it runs under Xvfb.
+# Usage: scripts/run.sh [Quorvo|QuorvoCoarse]
 set -euo pipefail
+program=${1:-Quorvo}
+case "$program" in
+  Quorvo | QuorvoCoarse) ;;
+  *) echo "usage: $0 [Quorvo|QuorvoCoarse]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUORVO_BUILD_TESTS=OFF -DQUORVO_BUILD_BENCH=OFF
-cmake --build build/release -j"$(nproc)" --target Quorvo
+cmake --build build/release -j"$(nproc)" --target "$program"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # No display: a virtual one, which ends with the program.
   n=99
@@ -13,8 +20,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' EXIT
   for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
-  echo "No display found: Quorvo runs under Xvfb on :$n (screenshot: DISPLAY=:$n import -window root shot.png)"
-  DISPLAY=:$n build/release/bin/Quorvo
+  echo "No display found: $program runs under Xvfb on :$n (screenshot: DISPLAY=:$n import -window root shot.png)"
+  DISPLAY=:$n "build/release/bin/$program"
   exit $?
 fi
-exec build/release/bin/Quorvo
+exec "build/release/bin/$program"

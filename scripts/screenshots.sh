@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorvo if needed, starts it under Xvfb and saves pictures of its
 # windows into docs/: the start-up box, the main window on "NAAQS" after "OK",
-# and the "AQI" page; then computed curves on both pages, and five designs
-# open on "NAAQS" (see the end).
+# and the "AQI" page; then computed curves on both pages and five designs
+# open on "NAAQS"; then the same for QuorvoCoarse (see the end).
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,11 +30,12 @@ export DISPLAY=:$(cat "$tmp/display")
 "$build/bin/Quorvo" &
 app=$!
 
-# The visible window of that caption, once it is mapped with the given width.
+# The visible window of a caption (Quorvo's by default), once it is mapped
+# with the given width.
 wait_window() {
-  local width=$1 id geometry
+  local width=$1 caption=${2:-'^Quorvo - Version 2.0$'} id geometry
   for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^Quorvo - Version 2.0$' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
       geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
       if [ "${geometry%x*}" = "$width" ]; then echo "$id"; return 0; fi
     done
@@ -129,3 +130,66 @@ settle
 for _ in 1 2 3; do click 58 14; settle; done  # "New Graph" opens designs 3, 4 and 5
 import -window "$main" docs/naaqs-five-designs.png
 echo "saved docs/naaqs-five-designs.png"
+
+# ---- QuorvoCoarse: its start-up box, three designs computed, its graph
+# properties dialog and a status message of the library
+# (docs/coarse-startup.png, docs/coarse-curves.png, docs/coarse-graphprop.png,
+# docs/coarse-status.png).
+cmake --build "$build" -j4 --target QuorvoCoarse
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+"$build/bin/QuorvoCoarse" &
+app=$!
+wait_box_visible() { xdotool search --onlyvisible --name '^NAAQS$' >/dev/null 2>&1; }
+box=$(wait_window 544 "^QuorvoCoarse - Beta 2$")
+settle
+import -window "$box" docs/coarse-startup.png
+# "OK" lies at (256, 424), 49 x 25.
+xdotool mousemove --window "$box" 280 436 click 1
+main=$(wait_window 714 "^QuorvoCoarse - Beta 2$")
+xdotool windowmove "$main" 0 0 windowsize "$main" 1000 800
+settle
+# Positions in the main window at that size: the inputs' column A at x 186,
+# column B at 238; "Update Graph" at (215, 577); "New Graph" at (58, 14).
+type_into 186 156 40     # Annual Std
+type_into 186 179 100    # Daily Standard
+type_into 186 202 0.98   # Daily Percentile
+click 215 577
+wait_update
+# Design 2: page 1's inputs with more PM10 bias and a sparser schedule.
+click 58 14
+settle
+type_into 186 401 .2     # Bias, PM10
+type_into 186 470 12     # 1 in m day sampling
+click 215 577
+wait_update
+# Design 3: a more variable PMcoarse population.
+click 58 14
+settle
+type_into 186 267 1      # Population CV, PMcoarse
+type_into 186 447 .5     # Completeness, PM10
+click 215 577
+wait_update
+import -window "$main" docs/coarse-curves.png
+
+click 288 14  # "Graph Properties"
+settle
+dialog=$(xdotool search --onlyvisible --name '^NAAQS Graph Properties$' | head -1)
+import -window "$dialog" docs/coarse-graphprop.png
+xdotool windowunmap "$dialog"
+
+# Design 4 cannot resolve PMcoarse: a small PMcoarse share with unequal biases.
+click 58 14
+settle
+type_into 186 401 .25    # Bias, PM10
+type_into 238 401 0      # Bias, PM2.5
+type_into 238 359 .1     # PM Coarse to PM 2.5 Ratio
+click 215 577
+for _ in $(seq 600); do
+  xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && break
+  sleep 0.05
+done
+settle
+import -window root -crop 1000x800+0+0 docs/coarse-status.png
+xdotool key Return
+echo "saved docs/coarse-startup.png docs/coarse-curves.png docs/coarse-graphprop.png docs/coarse-status.png"

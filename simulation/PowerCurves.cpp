@@ -45,22 +45,12 @@ bool InsideDomain(const Design& in)
            in.seasonalityRatio > 0.0 && in.populationCV >= 0.0;
 }
 
-// The eight arrays of the power-curve output block, in parameter order.
-constexpr int32_t OutputArrayCount = 8;
 constexpr int32_t OutputLength = SIMVELA_ARRAY_LENGTH;
 
 struct Grid {
     double start;
     double end;
     double step;
-};
-
-// The working data of one statistic (annual or daily).
-struct StatisticData {
-    BiasPair ratioPairs[ReplicateCount];  // in replicate order
-    double lowColumn[ReplicateCount];     // the pairs' halves, each sorted by itself
-    double highColumn[ReplicateCount];
-    BiasPair curve[GridPointCount];
 };
 
 struct Workspace {
@@ -83,13 +73,6 @@ struct Statistic {
     Grid grid;
     double limits[2];
 };
-
-void StoreRatioPair(StatisticData& data, int32_t r, double low, double high)
-{
-    data.ratioPairs[r] = {low, high};
-    data.lowColumn[r] = low;
-    data.highColumn[r] = high;
-}
 
 void SimulateReplicates(const Design& in, Workspace& ws)
 {
@@ -171,14 +154,6 @@ void ComputeCurve(Statistic& s, double* const outputs[OutputArrayCount])
     }
 }
 
-void WriteNullResult(double* const outputs[OutputArrayCount])
-{
-    for (int32_t a = 0; a < OutputArrayCount; ++a) {
-        if (outputs[a] != nullptr)
-            std::fill(outputs[a], outputs[a] + OutputLength, SIMVELA_NULL_VALUE);
-    }
-}
-
 // False for the null result; writes nothing then.
 bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
 {
@@ -190,10 +165,34 @@ bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
         return false;
     const auto ws = std::make_unique<Workspace>();
     SimulateReplicates(in, *ws);
+    return WritePowerCurves(ws->annual, ws->daily, in.annualStandard, in.dailyStandard,
+                            in.typeIError, in.typeIIError, outputs);
+}
 
+}  // namespace
+
+void WriteNullResult(double* const outputs[OutputArrayCount])
+{
+    for (int32_t a = 0; a < OutputArrayCount; ++a) {
+        if (outputs[a] != nullptr)
+            std::fill(outputs[a], outputs[a] + OutputLength, SIMVELA_NULL_VALUE);
+    }
+}
+
+void StoreRatioPair(StatisticData& data, int32_t r, double low, double high)
+{
+    data.ratioPairs[r] = {low, high};
+    data.lowColumn[r] = low;
+    data.highColumn[r] = high;
+}
+
+bool WritePowerCurves(StatisticData& annual, StatisticData& daily, double annualStandard,
+                      double dailyStandard, double alpha, double beta,
+                      double* const outputs[OutputArrayCount])
+{
     Statistic statistics[] = {
-        {in.annualStandard, AnnualOffset, 0, &ws->annual, {}, {}},
-        {in.dailyStandard, DailyOffset, 4, &ws->daily, {}, {}},
+        {annualStandard, AnnualOffset, 0, &annual, {}, {}},
+        {dailyStandard, DailyOffset, 4, &daily, {}, {}},
     };
     for (Statistic& s : statistics) {
         SortAscending(s.data->lowColumn, ReplicateCount);
@@ -203,8 +202,8 @@ bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
     }
     for (Statistic& s : statistics) {
         ComputeCurve(s, outputs);
-        GrayZoneLimits(s.limits, s.data->curve, GridPointCount, in.typeIError, in.typeIIError,
-                       s.grid.start, s.grid.step);
+        GrayZoneLimits(s.limits, s.data->curve, GridPointCount, alpha, beta, s.grid.start,
+                       s.grid.step);
     }
     for (const Statistic& s : statistics) {
         // Element 101 of the x arrays carries the limits; the probability
@@ -216,8 +215,6 @@ bool RunSimvela(const Design& in, double* const outputs[OutputArrayCount])
     }
     return true;
 }
-
-}  // namespace
 
 void AnnualExceedanceProbability(double x, double result[2], const BiasPair* ratioPairs,
                                  int32_t count, double standard)

@@ -37,6 +37,32 @@ struct BiasPair {
     double high;
 };
 
+// The working data of one statistic (annual or daily) over the replicates.
+struct StatisticData {
+    BiasPair ratioPairs[ReplicateCount];  // in replicate order
+    double lowColumn[ReplicateCount];     // the pairs' halves, each sorted by itself
+    double highColumn[ReplicateCount];
+    BiasPair curve[GridPointCount];
+};
+
+// The eight arrays of the power-curve output block, in parameter order.
+constexpr int32_t OutputArrayCount = 8;
+
+// Records replicate r's (low-bias, high-bias) ratios of one statistic.
+void StoreRatioPair(StatisticData& data, int32_t r, double low, double high);
+
+// From the ratios of all replicates to the output block: sorts the columns,
+// lays both grids, computes the four curves and the gray-zone limits, and
+// writes every element of the eight arrays. Returns false, writing nothing,
+// where the ratios leave a grid undefined (a quantile ratio that is not
+// positive, or bounds that are not finite).
+bool WritePowerCurves(StatisticData& annual, StatisticData& daily, double annualStandard,
+                      double dailyStandard, double alpha, double beta,
+                      double* const outputs[OutputArrayCount]);
+
+// The null value in all 102 elements of each non-null array of the block.
+void WriteNullResult(double* const outputs[OutputArrayCount]);
+
 // result[0], result[1]: shares of the pairs whose product x * ratio is strictly
 // greater than standard + 0.05 (annual) or + 0.5 (daily).
 void AnnualExceedanceProbability(double x, double result[2], const BiasPair* ratioPairs,

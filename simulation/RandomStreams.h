@@ -27,21 +27,25 @@ extern GeneratorState generatorState;
 void RestoreDefaultGenerator();
 
 // u in [0, 1 - 2^-32]. The scale is exactly 2^-32, not 1 / (2^32 - 1): every
-// 32-bit value maps to a distinct double and 1.0 is never returned.
-inline double UniformRandom()
+// 32-bit value maps to a distinct double and 1.0 is never returned. The forms
+// taking a state serve callers that keep streams of their own.
+inline double UniformRandomOn(GeneratorState& g)
 {
-    GeneratorState& g = generatorState;
     g.stateZ = 36969u * (g.stateZ & 0xFFFFu) + (g.stateZ >> 16);
     g.stateW = 18000u * (g.stateW & 0xFFFFu) + (g.stateW >> 16);
     const uint32_t v = (g.stateZ << 16) + (g.stateW & 0xFFFFu);
     return static_cast<double>(v) * 0x1p-32;
 }
 
+inline double UniformRandom()
+{
+    return UniformRandomOn(generatorState);
+}
+
 // Marsaglia's polar method. The first value returned comes from the second
 // uniform of the accepted attempt; the one from the first uniform is cached.
-inline double NormalRandom()
+inline double NormalRandomOn(GeneratorState& g)
 {
-    GeneratorState& g = generatorState;
     if (g.hasCachedNormal != 0) {
         g.hasCachedNormal = 0;
         return g.cachedNormal;
@@ -50,14 +54,19 @@ inline double NormalRandom()
     double y;
     double s;
     do {
-        x = 2.0 * UniformRandom() - 1.0;
-        y = 2.0 * UniformRandom() - 1.0;
+        x = 2.0 * UniformRandomOn(g) - 1.0;
+        y = 2.0 * UniformRandomOn(g) - 1.0;
         s = x * x + y * y;
     } while (!(s > 0.0 && s < 1.0));
     const double f = std::sqrt(-2.0 * std::log(s) / s);
     g.cachedNormal = x * f;
     g.hasCachedNormal = 1;
     return y * f;
+}
+
+inline double NormalRandom()
+{
+    return NormalRandomOn(generatorState);
 }
 
 // u * n truncated toward zero; below n for 1 <= n < 2^21 since the product is exact.

@@ -4,13 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "FastestRun.h"
 #include "PowerCurves.h"
 #include "RandomStreams.h"
 #include "Sampling.h"
@@ -76,59 +74,28 @@ void StreamAlone(benchmark::State& state)
     }
 }
 
-// Repetitions run interleaved (see main), so a load that comes and goes on the
-// machine falls on both sides of a ratio alike.
+// Repetitions run interleaved (bench::RunInterleaved).
 constexpr int Repetitions = 7;
 BENCHMARK(CallSimvela)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
 BENCHMARK(StreamAlone)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
-
-// Keeps the fastest repetition of each benchmark, the one least disturbed by
-// other work on the machine, so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-            const double time = run.GetAdjustedRealTime();
-            const auto known = fastest.find(name);
-            if (known == fastest.end() || time < known->second)
-                fastest[name] = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> fastest;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // a later flag on the command line wins
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::RunInterleaved(argc, argv, reporter))
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int i = 0; i < 2; ++i) {
         const std::string arg = "/" + std::to_string(i);
-        const auto call = reporter.fastest.find("CallSimvela" + arg);
-        const auto stream = reporter.fastest.find("StreamAlone" + arg);
-        if (call == reporter.fastest.end() || stream == reporter.fastest.end())
+        const double call = reporter.Fastest("CallSimvela" + arg);
+        const double stream = reporter.Fastest("StreamAlone" + arg);
+        if (call < 0.0 || stream < 0.0)
             continue;
         std::printf(
             "%s design (fastest of %d): fnSimvela %.1f ms, stream alone %.1f ms, "
             "ratio %.2f (target <= 2.5)\n",
-            Designs[i].name, Repetitions, call->second, stream->second,
-            call->second / stream->second);
+            Designs[i].name, Repetitions, call, stream, call / stream);
     }
     benchmark::Shutdown();
     return 0;

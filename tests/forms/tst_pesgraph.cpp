@@ -12,7 +12,11 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -100,6 +104,80 @@ void whileOpen(const std::function<QWidget*()>& find, const std::function<void(Q
     QVERIFY(seen);
 }
 
+// How far two pictures of one graph differ to the eye: both are brought to
+// `size`, and the share (in thousandths) of the inked pixels of `a` whose grey
+// differs by more than a quarter.
+int differenceShare(const QImage& a, const QImage& b, QSize size)
+{
+    const QImage x = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    int different = 0;
+    for (int row = 0; row < size.height(); ++row)
+        for (int col = 0; col < size.width(); ++col) {
+            const int grey = qGray(x.pixel(col, row));
+            inked += grey < 192;
+            different += std::abs(grey - qGray(y.pixel(col, row))) > 64;
+        }
+    return inked ? int(1000LL * different / inked) : 1000;
+}
+
+QImage renderSvg(const QString& path, QSize size)
+{
+    QSvgRenderer svg(path);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+// Answers every message box that becomes the active modal window, and keeps its
+// text: a question that never comes cannot hang the test.
+struct BoxAnswerer {
+    explicit BoxAnswerer(QMessageBox::StandardButton answer)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (!box->isVisible() || !box->button(answer))
+                    return;
+                texts << box->text();
+                box->button(answer)->click();
+            }
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    QStringList texts;
+};
+
+// Opens the export dialog of `graph` with the format `format` chosen, types
+// `typed` into the save dialog's name box in `folder` and presses Enter; a save
+// dialog still open after that (the user said no) is cancelled.
+void exportAs(PESGraph& graph, int format, const QString& folder, const QString& typed)
+{
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  dialog->findChild<QComboBox*>(QStringLiteral("cboFormat"))->setCurrentIndex(format);
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                files->setDirectory(folder);
+                                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                QVERIFY(name);
+                                name->clear();
+                                QTest::keyClicks(name, typed);
+                                QTest::keyClick(name, Qt::Key_Return);
+                                if (files->isVisible())
+                                    files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  if (dialog->isVisible())
+                      dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph.GraphAction(pe::LaunchExport); });
+}
+
 }  // namespace
 
 class TestPESGraph : public QObject {
@@ -133,8 +211,16 @@ private slots:
     void exportFailureLeavesNothing_data();
     void exportFailureLeavesNothing();
     void rasterExportMatchesScreen();
+    void largerExportIsOnlySharper_data();
+    void largerExportIsOnlySharper();
+    void rasterExportHasAPixelLimit();
+    void exportDialogRefusesAHugeRasterAtOnce();
     void copyAndPrint();
     void exportDialogOpensOnGraphAction6();
+    void exportDialogNamesTheGraph();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
+    void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
 
 private:
@@ -513,7 +599,9 @@ void TestPESGraph::exportWritesValidFile()
         QSvgRenderer svg(content);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(0, 0, 640, 400));
-        QVERIFY(content.contains("Power Curves"));
+        QVERIFY(content.contains("<title>Decision Performance Curves</title>"));
+        // Text is drawn as outlines, so no viewer substitutes a font of other widths.
+        QVERIFY(!content.contains("<text"));
     } else if (suffix != QLatin1String("pdf")) {
         const QImage image(path);
         QCOMPARE(image.size(), QSize(640, 400));
@@ -588,6 +676,84 @@ void TestPESGraph::rasterExportMatchesScreen()
     QVERIFY2(different < inked / 20, qPrintable(QStringLiteral("%1 of %2").arg(different).arg(inked)));
 }
 
+void TestPESGraph::largerExportIsOnlySharper_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << QStringLiteral("big.png");
+    QTest::newRow("jpg") << QStringLiteral("big.jpg");
+    QTest::newRow("svg") << QStringLiteral("big.svg");
+}
+
+void TestPESGraph::largerExportIsOnlySharper()
+{
+    // A larger export is the picture on the screen with more pixels: brought back
+    // to the screen's size it looks the same (text and lines keep their share).
+    QFETCH(QString, name);
+    fillSample(*graph);
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    auto* plot = graph->findChild<QWidget*>(QStringLiteral("plot"));
+    const QImage screen = plot->grab().toImage();
+    const QSize onScreen = graph->defaultExportSize();
+    const QSize size = onScreen * 3;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(graph->exportImage(path, size, &error), qPrintable(error));
+    const QImage exported = name.endsWith(QLatin1String(".svg")) ? renderSvg(path, size) : QImage(path);
+    QCOMPARE(exported.size(), size);
+    // Compared at a quarter of the screen's size, where a pixel's shift in the
+    // drawing does not count and a layout three times as large differs in most of
+    // the inked pixels.
+    const int share = differenceShare(screen, exported, onScreen / 4);
+    QVERIFY2(share < 250, qPrintable(QString::number(share)));
+}
+
+void TestPESGraph::rasterExportHasAPixelLimit()
+{
+    // A raster beyond 25 million pixels is refused at once and writes nothing;
+    // the same size as a drawing is fine.
+    fillSample(*graph);
+    QTemporaryDir dir;
+    for (const char* name : {"huge.png", "huge.jpg"}) {
+        recorder.entries.clear();
+        QString error;
+        QVERIFY(!graph->exportImage(dir.filePath(QLatin1String(name)), QSize(10000, 10000), &error));
+        QVERIFY2(error.contains(QStringLiteral("25 million pixels")), qPrintable(error));
+        QCOMPARE(recorder.entries.size(), size_t(1));
+    }
+    QVERIFY(graph->toImage(QSize(10000, 10000)).isNull());
+    QVERIFY(graph->exportImage(dir.filePath(QStringLiteral("huge.svg")), QSize(10000, 10000)));
+    QVERIFY(graph->exportImage(dir.filePath(QStringLiteral("limit.png")), QSize(5000, 5000)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("huge.svg"), QStringLiteral("limit.png")}));
+}
+
+void TestPESGraph::exportDialogRefusesAHugeRasterAtOnce()
+{
+    // The size is refused before a file is chosen, and Copy refuses it too.
+    fillSample(*graph);
+    bool fileDialogOpened = false;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  dialog->findChild<QSpinBox*>(QStringLiteral("spinWidth"))->setValue(10000);
+                  dialog->findChild<QSpinBox*>(QStringLiteral("spinHeight"))->setValue(10000);
+                  QTimer::singleShot(0, dialog, [&] {
+                      if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                          fileDialogOpened = true;
+                          files->reject();
+                      }
+                  });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph->GraphAction(pe::LaunchExport); });
+    QVERIFY(!fileDialogOpened);
+    QCOMPARE(recorder.entries.size(), size_t(2));
+    for (const auto& entry : recorder.entries)
+        QVERIFY2(entry.text.contains(QStringLiteral("10000 x 10000")), qPrintable(entry.text));
+}
+
 void TestPESGraph::copyAndPrint()
 {
     fillSample(*graph);
@@ -635,11 +801,117 @@ void TestPESGraph::exportDialogOpensOnGraphAction6()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+void TestPESGraph::exportDialogNamesTheGraph()
+{
+    // Print opens one dialog per graph of the page; each caption names its graph.
+    PESGraph daily;
+    for (PESGraph* g : {graph.get(), &daily})
+        fillSample(*g);
+    daily.setMainTitle(QStringLiteral("Daily Standard"));
+    daily.GraphAction(pe::Reinitialize);
+    PESGraph untitled;
+    QStringList captions;
+    for (PESGraph* g : {graph.get(), &daily, &untitled})
+        whileOpen([] { return QApplication::activeModalWidget(); },
+                  [&](QWidget* dialog) {
+                      captions << dialog->windowTitle();
+                      dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+                  },
+                  [&] { g->GraphAction(pe::LaunchExport); });
+    QCOMPARE(captions, QStringList({QStringLiteral("Export Graph - Decision Performance Curves"),
+                                    QStringLiteral("Export Graph - Daily Standard"), QStringLiteral("Export Graph")}));
+}
+
+void TestPESGraph::exportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("format");  // index in the dialog's list: png, jpg, svg, pdf
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");   // the answer to an overwrite question
+    QTest::addColumn<QString>("asked");  // the file the question names; empty: no question
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray png("\x89PNG"), svg("<?xml"), jpeg("\xFF\xD8\xFF"), pdf("%PDF-");
+    QTest::newRow("no suffix, file exists, keep it")
+        << 0 << "annual.png" << "annual" << false << "annual.png" << QString() << QByteArray();
+    QTest::newRow("no suffix, file exists, replace it")
+        << 0 << "annual.png" << "annual" << true << "annual.png" << "annual.png" << png;
+    QTest::newRow("no suffix, pdf chosen") << 3 << "annual.png" << "annual" << true << QString() << "annual.pdf" << pdf;
+    QTest::newRow("svg typed, png chosen") << 0 << QString() << "x.svg" << true << QString() << "x.svg" << svg;
+    QTest::newRow("svg typed, png chosen, file exists")
+        << 0 << "x.svg" << "x.svg" << false << "x.svg" << QString() << QByteArray();
+    QTest::newRow("jpeg typed in capitals") << 0 << QString() << "Photo.JPEG" << true << QString() << "Photo.JPEG"
+                                            << jpeg;
+    QTest::newRow("other suffix gets the chosen one")
+        << 0 << "notes.v2.png" << "notes.v2" << false << "notes.v2.png" << QString() << QByteArray();
+}
+
+void TestPESGraph::exportAsksBeforeReplacing()
+{
+    QFETCH(int, format);
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    fillSample(*graph);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old("old contents");
+    if (!existing.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    BoxAnswerer answerer(replace ? QMessageBox::Yes : QMessageBox::No);
+    exportAs(*graph, format, dir.path(), typed);
+
+    QCOMPARE(answerer.texts.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QVERIFY2(answerer.texts[0].startsWith(asked + QLatin1Char(' ')), qPrintable(answerer.texts[0]));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected;
+    if (!existing.isEmpty())
+        expected << existing;
+    if (!written.isEmpty() && written != existing)
+        expected << written;
+    files.sort();
+    expected.sort();
+    QCOMPARE(files, expected);
+    if (!existing.isEmpty() && existing != written) {
+        QFile kept(dir.filePath(existing));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+    if (!written.isEmpty()) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(magic));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPESGraph::popupOffersExportAndMaximize_data()
+{
+    // How the user asks for the popup: the plot fills the graph but for a thin
+    // frame, so a click lands on the plot, which gets the event first.
+    QTest::addColumn<int>("how");
+    QTest::newRow("right click on the plot") << 0;
+    QTest::newRow("menu event on the plot") << 1;
+    QTest::newRow("menu event on the frame") << 2;
+}
+
 void TestPESGraph::popupOffersExportAndMaximize()
 {
+    QFETCH(int, how);
     fillSample(*graph);
     graph->show();
     QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    auto* plot = graph->findChild<QWidget*>(QStringLiteral("plot"));
+    QVERIFY(plot);
+    const QPoint inPlot = plot->rect().center();
+    QCOMPARE(graph->childAt(plot->mapTo(graph.get(), inPlot)), plot);
     QStringList items;
     whileOpen([] { return QApplication::activePopupWidget(); },
               [&](QWidget* popup) {
@@ -657,8 +929,15 @@ void TestPESGraph::popupOffersExportAndMaximize()
                   QTest::keyClick(menu, Qt::Key_Return);
               },
               [&] {
-                  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), graph->mapToGlobal(QPoint(50, 50)));
-                  QApplication::sendEvent(graph.get(), &event);
+                  if (how == 0) {
+                      QTest::mouseClick(graph->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                        plot->mapTo(graph.get(), inPlot));
+                  } else {
+                      QWidget* target = how == 1 ? plot : graph.get();
+                      const QPoint at = how == 1 ? inPlot : QPoint(1, 1);
+                      QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+                      QApplication::sendEvent(target, &event);
+                  }
               });
     QCOMPARE(items, QStringList({QStringLiteral("Export..."), QStringLiteral("Copy to Clipboard"),
                                  QStringLiteral("Print..."), QStringLiteral("Maximize")}));

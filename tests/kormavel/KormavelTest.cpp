@@ -150,6 +150,39 @@ TEST(Kormavel, DefaultDesignKnownAnswer) {
   EXPECT_NEAR(r.curve1()[100], 0.99, 1e-12);
 }
 
+TEST(Kormavel, HugeLimitsScaleTheGridOrGiveTheNullResult) {
+  // Only x / L enters the model, so a design at a huge limit is the default
+  // design stretched by L / 15.4, as long as its grid fits in a double.
+  Result base;
+  base.run(kDefaults);
+  for (double limit : {1e300, 1.5e306, 3e306, 1e307, 3e307, 5e307, 1e308,
+                       std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(limit);
+    Inputs in = kDefaults;
+    in.limit = limit;
+    Result r;
+    r.run(in);
+    ASSERT_TRUE(r.guardsIntact());
+    if (r.x()[0] == kNull) {
+      expectNullResult(r.x());
+      expectNullResult(r.curve1());
+      expectNullResult(r.curve2());
+      // Only limits whose grid would pass the largest double may lack a result.
+      EXPECT_GT(limit, 5e307);
+      continue;
+    }
+    const double scale = limit / kDefaults.limit;
+    for (int i = 0; i < kLimit; ++i) {
+      ASSERT_TRUE(std::isfinite(r.x()[i])) << i;
+      ASSERT_NEAR(r.x()[i] / scale, base.x()[i], 1e-12 * base.x()[i]) << i;
+      ASSERT_NEAR(r.curve1()[i], base.curve1()[i], 1e-12) << i;
+      ASSERT_NEAR(r.curve2()[i], base.curve2()[i], 1e-12) << i;
+    }
+    EXPECT_NEAR(r.lower() / scale, base.lower(), 1e-12 * base.lower());
+    EXPECT_NEAR(r.upper() / scale, base.upper(), 1e-12 * base.upper());
+  }
+}
+
 TEST(Kormavel, NoBiasGivesCoincidingCurves) {
   for (const auto& [annual, drift] : {std::pair{0.0, 0.0}, {0.1, -0.1}, {-0.15, 0.15}}) {
     SCOPED_TRACE(annual);

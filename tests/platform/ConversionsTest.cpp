@@ -104,6 +104,19 @@ TEST_F(Conversions, StrToFloatRefusesWithTheTextAsTyped)
     EXPECT_EQ(floatFailure(QStringLiteral("\u0666")), QStringLiteral("'\u0666' is not a valid floating point value"));
 }
 
+TEST_F(Conversions, FailureMessagesKeepTheWholeText)
+{
+    // A pasted text may hold a NUL or half a surrogate pair; the message shows
+    // every character, not the part before the NUL or a replacement character.
+    const QString nul = QStringLiteral("0.5") + QChar(u'\0') + QStringLiteral("7");
+    const QString loneSurrogate = QStringLiteral("1") + QChar(char16_t(0xD800)) + QStringLiteral("2");
+    for (const QString& typed : {nul, loneSurrogate, QChar(u'\0') + QStringLiteral("x")}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(floatFailure(typed), "'" + typed + "' is not a valid floating point value");
+        EXPECT_EQ(intFailure(typed), "'" + typed + "' is not a valid integer value");
+    }
+}
+
 TEST_F(Conversions, StrToFloatOverflowsBeyondTheRangeOfADouble)
 {
     for (const char* text : {"1e400", "-1e400", "1.8e308", " 1e99999999999999999999 "}) {

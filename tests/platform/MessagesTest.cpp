@@ -93,6 +93,12 @@ TEST_F(Messages, RunHandlerReportsEveryErrorAndNeverLetsItEscape)
         else
             EXPECT_TRUE(recorder.entries.empty());
     }
+    // The report shows a pasted text whole, past an embedded NUL.
+    const QString pasted = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    recorder.entries.clear();
+    platform::RunHandler([&] { platform::StrToFloat(pasted); });
+    EXPECT_EQ(onlyEntry(Kind::ApplicationError),
+              title() + "|'" + pasted + QStringLiteral("' is not a valid floating point value."));
     // Even a report that fails itself stays inside.
     recorder.onShown = [](const RecordingMessageService::Entry&) { throw std::runtime_error("report failed"); };
     EXPECT_NO_THROW(platform::RunHandler([] { platform::StrToInt("x"); }));

@@ -71,9 +71,12 @@ bool decisionCurves(double alpha, double beta, double annualBias, double cv, dou
   // values near the end of the double range, fail to bracket.
   if (!(usable(start) && usable(end) && start < first && end > last)) return false;
 
-  const double span = end - start;
+  // The step first: span * i would overflow for limits near the top of the
+  // double range although every grid point is finite.
+  const double step = (end - start) / (kGridPoints - 1);
   for (int i = 0; i < kGridPoints; ++i) {
-    x[i] = start + span * i / (kGridPoints - 1);
+    x[i] = start + step * i;
+    if (!std::isfinite(x[i])) return false;
     curve1[i] = exceedance(x[i], limit, lowFactor, cv);
     curve2[i] = exceedance(x[i], limit, highFactor, cv);
   }

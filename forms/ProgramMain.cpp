@@ -1,3 +1,6 @@
+// The start of both programs: each links this with its own forms library,
+// whose "Startup.h" creates that program's forms.
+
 #include "Application.h"
 #include "SplashMain.h"
 #include "Startup.h"

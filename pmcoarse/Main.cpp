@@ -1,0 +1,133 @@
+#include "Main.h"
+
+#include "FormsCommon.h"
+#include "Messages.h"
+#include "PESGraph.h"
+#include "SplashMain.h"
+#include "ui_Main.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+#include <vector>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+using U = Ui::TfrmMain;
+
+template <class Button>
+struct ClickHandler {
+    Button* U::*button;
+    void (TfrmMain::*handler)();
+};
+const std::array<ClickHandler<QToolButton>, 4> toolHandlers = {{
+    {&U::btnNewGraph, &TfrmMain::btnNewGraphClick},
+    {&U::btnClearAll, &TfrmMain::btnClearAllClick},
+    {&U::btnGraphProp, &TfrmMain::btnGraphPropClick},
+    {&U::btnPRint, &TfrmMain::btnPRintClick},
+}};
+const std::array<ClickHandler<QPushButton>, 5> updateHandlers = {{
+    {&U::btnUpdate1, &TfrmMain::btnUpdate1Click},
+    {&U::btnUpdate2, &TfrmMain::btnUpdate2Click},
+    {&U::btnUpdate3, &TfrmMain::btnUpdate3Click},
+    {&U::btnUpdate4, &TfrmMain::btnUpdate4Click},
+    {&U::btnUpdate5, &TfrmMain::btnUpdate5Click},
+}};
+const std::array<QCheckBox* U::*, 5> displayCheckBoxes = {
+    &U::cbGraph1, &U::cbGraph2, &U::cbGraph3, &U::cbGraph4, &U::cbGraph5,
+};
+
+// The annual graph's height when the window opens; .ui files hold no splitter sizes.
+constexpr int annualGraphHeight = 320;
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfrmMain)
+{
+    ui->setupUi(this);
+    // .ui files cannot hide a tab.
+    forms::ShowFirstDesignTabOnly(ui->PageControl);
+    // The annual graph keeps its height; the daily graph takes what the window adds.
+    ui->Splitter1->setStretchFactor(0, 0);
+    ui->Splitter1->setStretchFactor(1, 1);
+    ui->Splitter1->setSizes({annualGraphHeight, annualGraphHeight});
+    forms::CentreOnScreen(this);
+    connectHandlers();
+    SetUpInputs();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    delete ui;
+}
+
+void TfrmMain::connectHandlers()
+{
+    // Each command first runs the exit test of the input that has the focus:
+    // a refused value keeps the focus and the command does not run.
+    for (const auto& tool : toolHandlers) {
+        connect(ui->*tool.button, &QToolButton::clicked, this,
+                [this, handler = tool.handler] { platform::RunHandler([&] { runCommand(handler); }); });
+    }
+    for (const auto& update : updateHandlers) {
+        connect(ui->*update.button, &QPushButton::clicked, this,
+                [this, handler = update.handler] { platform::RunHandler([&] { runCommand(handler); }); });
+    }
+    // A change of the ticked state made in code runs the handler as a click does.
+    std::vector<QCheckBox*> boxes;
+    for (QCheckBox* U::*box : displayCheckBoxes)
+        boxes.push_back(ui->*box);
+    displayBoxes = std::make_unique<forms::DisplayBoxes>(this, boxes, [this] { cbGraphUpdate(); });
+    connect(ui->cboPopDist, &QComboBox::currentTextChanged, this,
+            platform::guarded(this, &TfrmMain::cboPopDistChange));
+}
+
+void TfrmMain::runCommand(void (TfrmMain::*command)())
+{
+    if (exitWatcher->leaveFocusedInput())
+        (this->*command)();
+}
+
+PESGraph* TfrmMain::PESGrphAnnualAvg() const
+{
+    return ui->PESGrphAnnualAvg;
+}
+
+PESGraph* TfrmMain::PESgrphDailyStnd() const
+{
+    return ui->PESgrphDailyStnd;
+}
+
+void TfrmMain::activateNaaqsPage()
+{
+    ui->PageControlStudy->setCurrentWidget(ui->SheetNAAQS);
+}
+
+void TfrmMain::FormCreate()
+{
+    // Drops the sample data the graphs hold from their design settings.
+    for (PESGraph* graph : {ui->PESGrphAnnualAvg, ui->PESgrphDailyStnd}) {
+        graph->setXData(0, -1, 0.0F);
+        graph->setYData(0, -1, 0.0F);
+    }
+    annualXRange = forms::EmptyXRange;
+    dailyXRange = forms::EmptyXRange;
+    popDistribution = 1;
+    engineStatus = 0;
+    ui->PESgrphDailyStnd->setSubTitle(QString());
+    ui->PESGrphAnnualAvg->setSubTitle(QString());
+}
+
+void TfrmMain::FormClose()
+{
+    frmSplashMain->close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    platform::RunHandler([this] { FormClose(); });
+    event->accept();  // the window itself only hides
+}

@@ -1,0 +1,243 @@
+// The range tests of the 102 inputs, driven as a user drives them: typing and
+// leaving with Tab, with the message boxes recorded.
+
+#include "CoarseTestSupport.h"
+#include "GraphProp.h"
+#include "MainWindowProbe.h"
+#include "Splash.h"
+
+#include <QComboBox>
+#include <QToolButton>
+#include <vector>
+
+using namespace coarse;
+
+namespace {
+
+// One family of inputs: the box's name (followed by the page's number unless
+// shared), the bounds as the messages print them, the field's name in the
+// out-of-range message, and values just outside.
+struct Family {
+    QString name;
+    bool shared;
+    QString minimum;
+    QString maximum;
+    QString fieldName;
+    QStringList outside;
+};
+
+const std::vector<Family>& families()
+{
+    static const std::vector<Family> all = {
+        {"editErrorTypeI", true, "0.01", "0.5", "Type I Error", {"0.0099", "0.5001"}},
+        {"editErrorTypeII", true, "0.01", "0.5", "Type II Error", {"0.0099", "0.5001"}},
+        {"editAnnualStd", false, "10", "100", "Annual Average Action Limit", {"9.99", "100.01"}},
+        {"editDailyStd", false, "10", "250", "Daily Action Limit", {"9.99", "250.01"}},
+        {"editDailyPercentile", false, "0.75", "1", "Daily Percentile", {"0.7499", "1.0001"}},
+        {"editRatioA", false, "1.25", "15", "Ratio", {"1.2499", "15.001"}},
+        {"editRatioB", false, "1.25", "10", "Ratio", {"1.2499", "10.001"}},
+        {"editPopulationA", false, "0.25", "1.1", "Population CV", {"0.2499", "1.1001"}},
+        {"editPopulationB", false, "0.25", "1.5", "Population CV", {"0.2499", "1.5001"}},
+        {"editAutoCorrA", false, "0", "0.9", "Auto Correlation", {"-0.001", "0.9001"}},
+        {"editAutoCorrB", false, "0", "0.9", "Auto Correlation", {"-0.001", "0.9001"}},
+        {"editPhaseShiftA", false, "-11", "11", "Phase Shift", {"-11.001", "11.001"}},
+        {"editCorr25A", false, "-0.8", "0.8", "Corr 25-10", {"-0.8001", "0.8001"}},
+        {"editAvgRatioA", false, "0.1", "2.25", "PM Coarse to PM2.5 Ratio", {"0.0999", "2.2501"}},
+        {"editBiasA", false, "0", "0.25", "Bias", {"-0.001", "0.2501", "0.3"}},
+        {"editBiasB", false, "0", "0.25", "Bias", {"-0.001", "0.2501"}},
+        {"editMeasurementA", false, "0", "0.25", "Measurement CV", {"-0.001", "0.2501"}},
+        {"editMeasurementB", false, "0", "0.25", "Measurement CV", {"-0.001", "0.2501"}},
+        {"editCompletenessA", false, "0.5", "1", "Completeness", {"0.4999", "1.0001"}},
+        {"editCompletenessB", false, "0.5", "1", "Completeness", {"0.4999", "1.0001"}},
+        {"editSamplingA", false, "1", "12", "Sample Rate", {"0.99", "12.01"}},
+    };
+    return all;
+}
+
+// The hidden PM2.5 sampling boxes take no focus; their handlers are called.
+using Handler = void (TfrmMain::*)();
+const Handler samplingBExits[] = {&TfrmMain::editSamplingB1Exit, &TfrmMain::editSamplingB2Exit,
+                                  &TfrmMain::editSamplingB3Exit, &TfrmMain::editSamplingB4Exit,
+                                  &TfrmMain::editSamplingB5Exit};
+
+// Opens curve pages 2 to 5 as a user does: an update of design 1 would raise
+// the counter to 2; "New Graph" pressed first does the same.
+void openAllPages()
+{
+    for (int press = 0; press < 5; ++press)
+        click("btnNewGraph");
+}
+
+}  // namespace
+
+class TestInputs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.create();
+        openMainWindow();
+    }
+    void cleanup() { fixture.destroy(); }
+
+    void everyInputTestsItsRange_data();
+    void everyInputTestsItsRange();
+    void hiddenSamplingBoxes();
+    void dailyPercentileOne();
+    void textOfBlanksReachesTheErrorReport();
+    void refusedValueBlocksTheCommands_data();
+    void refusedValueBlocksTheCommands();
+    void tabOrder();
+    void distributionList();
+
+private:
+    // Types text into the box and leaves it; returns what was shown.
+    QStringList leave(const QString& name, const QString& text)
+    {
+        fixture.messages.entries.clear();
+        type(name, text);
+        return shown(fixture.messages);
+    }
+
+    FormsFixture fixture;
+};
+
+void TestInputs::everyInputTestsItsRange_data()
+{
+    QTest::addColumn<int>("family");
+    for (size_t i = 0; i < families().size(); ++i)
+        QTest::newRow(qPrintable(families()[i].name)) << static_cast<int>(i);
+}
+
+void TestInputs::everyInputTestsItsRange()
+{
+    QFETCH(int, family);
+    const Family& f = families().at(static_cast<size_t>(family));
+    // Valid action limits, copied to every page, so Tab lands on valid values.
+    type("editAnnualStd1", "40");
+    type("editDailyStd1", "100");
+    type("editDailyPercentile1", "0.98");
+    openAllPages();
+    const int pages = f.shared ? 1 : 5;
+    for (int k = 1; k <= pages; ++k) {
+        if (!f.shared)
+            clickCurveTab(k);
+        const QString name = f.shared ? f.name : f.name + QString::number(k);
+        const QString bounds = f.minimum + " and " + f.maximum;
+        // This one box spells its field otherwise.
+        const QString field = name == "editAutoCorrA2" ? QString("AutoCorrelation") : f.fieldName;
+        // The percentile's text "1" has a rule of its own; 1.0 is the bound.
+        const QString maximum = f.maximum == "1" && f.name == "editDailyPercentile" ? QString("1.0") : f.maximum;
+        for (const QString& bound : {f.minimum, maximum})
+            QVERIFY2(leave(name, bound).isEmpty(), qPrintable(name + " " + bound));
+        QCOMPARE(leave(name, ""), QStringList{"Please enter a value between " + bounds});
+        QCOMPARE(QApplication::focusWidget(), input(name));
+        for (const QString& value : f.outside) {
+            QCOMPARE(leave(name, value),
+                     QStringList{"Value for " + field + " out of bounds.  Please enter a value between " + bounds});
+            QCOMPARE(QApplication::focusWidget(), input(name));
+            QCOMPARE(input(name)->text(), value);  // the text stays
+        }
+        type(name, f.minimum);
+    }
+}
+
+void TestInputs::hiddenSamplingBoxes()
+{
+    for (int k = 1; k <= 5; ++k) {
+        QLineEdit* box = input(QString("editSamplingB%1").arg(k));
+        QVERIFY(!box->isEnabled());
+        for (const auto& [text, message] :
+             {std::pair<QString, QString>{"6", ""}, {"", "Please enter a value between 1 and 12"},
+              {"13", "Value for Sample Rate out of bounds.  Please enter a value between 1 and 12"}}) {
+            fixture.messages.entries.clear();
+            box->setText(text);
+            (frmMain->*samplingBExits[k - 1])();
+            QCOMPARE(shown(fixture.messages), message.isEmpty() ? QStringList{} : QStringList{message});
+        }
+    }
+}
+
+void TestInputs::dailyPercentileOne()
+{
+    const QStringList refused{"Please enter a value between 0.75 and 1"};
+    QCOMPARE(leave("editDailyPercentile1", "1"), refused);
+    QCOMPARE(QApplication::focusWidget(), input("editDailyPercentile1"));
+    QCOMPARE(leave("editDailyPercentile1", "1.0"), QStringList{});
+    QCOMPARE(leave("editDailyPercentile1", "1.00"), QStringList{});
+    // The sampling test takes any number between its bounds.
+    QCOMPARE(leave("editSamplingA1", "6.5"), QStringList{});
+    // An empty box says the same as "1".
+    QCOMPARE(leave("editDailyPercentile1", ""), refused);
+}
+
+void TestInputs::textOfBlanksReachesTheErrorReport()
+{
+    QCOMPARE(leave("editBiasA1", "  "), QStringList{"'  ' is not a valid floating point value."});
+    QCOMPARE(fixture.messages.entries.front().kind, platform::RecordingMessageService::Kind::ApplicationError);
+    QVERIFY(QApplication::focusWidget() != input("editBiasA1"));  // the focus is not put back
+    QCOMPARE(input("editBiasA1")->text(), QString("  "));
+}
+
+void TestInputs::refusedValueBlocksTheCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"btnNewGraph", "btnClearAll", "btnGraphProp", "btnUpdate1"})
+        QTest::newRow(command) << command;
+}
+
+void TestInputs::refusedValueBlocksTheCommands()
+{
+    QFETCH(QString, command);
+    QLineEdit* bias = input("editBiasA1");
+    click(bias);
+    QTest::keyClick(bias, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(bias, "0.3");
+    fixture.messages.entries.clear();
+
+    click(command);
+
+    QCOMPARE(shown(fixture.messages),
+             QStringList{"Value for Bias out of bounds.  Please enter a value between 0 and 0.25"});
+    QCOMPARE(QApplication::focusWidget(), bias);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), 0);
+    QCOMPARE(bias->text(), QString("0.3"));  // Clear All did not run
+    QVERIFY(!frmGraphProp->isVisible());
+    QVERIFY(!frmSplash->isVisible());
+}
+
+void TestInputs::tabOrder()
+{
+    const QStringList expected = {
+        "editAnnualStd1",    "editDailyStd1",     "editDailyPercentile1", "editRatioA1",        "editRatioB1",
+        "editPopulationA1",  "editPopulationB1",  "editAutoCorrA1",       "editAutoCorrB1",     "editPhaseShiftA1",
+        "editCorr25A1",      "editAvgRatioA1",    "editBiasA1",           "editBiasB1",         "editMeasurementA1",
+        "editMeasurementB1", "editCompletenessA1", "editCompletenessB1",  "editSamplingA1",
+        "btnUpdate1",  // the check box is disabled until design 1 is drawn
+    };
+    // Valid values everywhere, so no test stops the walk.
+    type("editAnnualStd1", "40");
+    type("editDailyStd1", "100");
+    type("editDailyPercentile1", "0.98");
+    click(input("editAnnualStd1"));
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+    QVERIFY(fixture.messages.entries.empty());
+}
+
+void TestInputs::distributionList()
+{
+    auto* list = control<QComboBox>("cboPopDist");
+    for (const auto& [text, code] : {std::pair{"Gamma", 3}, {"Weibull", 2}, {"Log Normal", 1}}) {
+        list->setCurrentText(text);
+        QCOMPARE(MainWindowProbe::popDistribution(*frmMain), code);
+    }
+}
+
+QTEST_MAIN(TestInputs)
+#include "tst_inputs.moc"

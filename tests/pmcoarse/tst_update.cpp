@@ -1,0 +1,294 @@
+// "Update Graph" driven as a user does it, with the library itself where the
+// inputs the range tests let through reach a case, otherwise with a test double.
+
+#include "CoarseTestSupport.h"
+#include "Conversions.h"
+#include "GraphProp.h"
+#include "MainWindowProbe.h"
+#include "PESGraph.h"
+
+#include <QCheckBox>
+#include <array>
+#include <cmath>
+#include <limits>
+
+using namespace coarse;
+
+namespace {
+
+using Kind = platform::RecordingMessageService::Kind;
+
+void fillActionLimits(int k, const char* annual = "40", const char* daily = "100")
+{
+    type(QString("editAnnualStd%1").arg(k), annual);
+    type(QString("editDailyStd%1").arg(k), daily);
+    type(QString("editDailyPercentile%1").arg(k), "0.98");
+}
+
+// The graphs' data as a user sees it changing, to check that nothing changed.
+struct Snapshot {
+    std::vector<float> annualX, dailyY;
+    QString edita1;
+    bool checked;
+    static Snapshot take()
+    {
+        Snapshot s;
+        for (int i = 0; i < 101; ++i) {
+            s.annualX.push_back(frmMain->PESGrphAnnualAvg()->xData(0, i));
+            s.dailyY.push_back(frmMain->PESgrphDailyStnd()->yData(1, i));
+        }
+        s.edita1 = input("edita1")->text();
+        s.checked = control<QCheckBox>("cbGraph1")->isChecked();
+        return s;
+    }
+    bool operator==(const Snapshot& o) const
+    {
+        return annualX == o.annualX && dailyY == o.dailyY && edita1 == o.edita1 && checked == o.checked;
+    }
+};
+
+}  // namespace
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.create();
+        fakeEngine = FakeEngine{};
+        openMainWindow();
+    }
+    void cleanup() { fixture.destroy(); }
+
+    void designs1To3WithWideningAxes();
+    void statusFromAnInRangeDesign();
+    void statusMessages_data();
+    void statusMessages();
+    void statusStaysUntilWrittenOrCleared();
+    void refusedUpdateChangesNothing();
+    void textsThatDoNotConvert_data();
+    void textsThatDoNotConvert();
+    void failureInsideTheCall();
+    void failureWhileDrawing();
+    void everyDesignSaysWhatItCalculates();
+
+private:
+    void useFake() { MainWindowProbe::setEngine(*frmMain, &FakePlenarDrennic); }
+
+    FormsFixture fixture;
+};
+
+void TestUpdate::designs1To3WithWideningAxes()
+{
+    struct Design {
+        const char* annual;
+        const char* daily;
+    };
+    const std::array<Design, 3> designs = {{{"40", "100"}, {"15", "60"}, {"80", "200"}}};
+    double annualMin = 10000.0, annualMax = 0.0, dailyMin = 10000.0, dailyMax = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        if (k > 1)
+            click("btnNewGraph");
+        fillActionLimits(k, designs[k - 1].annual, designs[k - 1].daily);
+        click(QString("btnUpdate%1").arg(k));
+        QVERIFY2(fixture.messages.entries.empty(), qPrintable(shown(fixture.messages).join("|")));
+
+        const auto& b = MainWindowProbe::resultBuffer(*frmMain);
+        const auto takeIn = [&](double& lo, double& hi, int x1, int x2) {
+            double dlo = 100.0, dhi = 0.0;
+            for (int i = 0; i <= 100; ++i) {
+                dlo = std::min({dlo, b[x1][i], b[x2][i]});
+                dhi = std::max({dhi, b[x1][i], b[x2][i]});
+            }
+            lo = std::min(lo, dlo);
+            hi = std::max(hi, dhi);
+        };
+        takeIn(annualMin, annualMax, 1, 3);
+        takeIn(dailyMin, dailyMax, 5, 7);
+        const PESGraph* annual = frmMain->PESGrphAnnualAvg();
+        const PESGraph* daily = frmMain->PESgrphDailyStnd();
+        QCOMPARE(annual->manualMinX(), annualMin);
+        QCOMPARE(annual->manualMaxX(), annualMax);
+        QCOMPARE(daily->manualMinX(), dailyMin);
+        QCOMPARE(daily->manualMaxX(), dailyMax);
+        QCOMPARE(annual->manualMaxY(), 1.0);
+        const int s0 = 2 * k - 2;
+        for (int i = 0; i <= 100; ++i) {
+            QCOMPARE(annual->xData(s0, i), float(b[1][i]));
+            QCOMPARE(daily->yData(s0 + 1, i), float(b[6][i]));
+        }
+        const QChar a = k <= 2 ? 'a' : 'A';
+        QCOMPARE(input(QString("edit%1%2").arg(a).arg(k))->text(), platform::FloatToStr(b[1][101]));
+        QCOMPARE(annual->vertLineAnnotation(s0), platform::StrToFloat(platform::FloatToStr(b[1][101])));
+        QCOMPARE(annual->subsetLabels(s0), QString("Curve %1").arg(k));
+        QVERIFY(control<QCheckBox>(QString("cbGraph%1").arg(k))->isChecked());
+        QCOMPARE(annual->state().subsetsToShow.size(), size_t(2 * k));
+        QVERIFY(!frmSplash->isVisible());
+    }
+    // Each design widened both axes in turn: design 2 downwards, design 3 upwards.
+    QVERIFY(annualMin < 15.0 && annualMax > 80.0);
+}
+
+void TestUpdate::statusFromAnInRangeDesign()
+{
+    fillActionLimits(1);
+    type("editBiasA1", "0.25");
+    type("editBiasB1", "0");
+    type("editAvgRatioA1", "0.1");
+    const Snapshot before = Snapshot::take();
+
+    click("btnUpdate1");
+
+    QCOMPARE(shown(fixture.messages), QStringList{"Max(tt[][0]) or Min(tt[][1]) equal to zero"});
+    QCOMPARE(fixture.messages.entries.front().kind, Kind::ErrorBox);
+    QVERIFY(!frmSplash->isVisible());
+    QVERIFY(Snapshot::take() == before);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), 2);
+}
+
+void TestUpdate::statusMessages_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1") << 1 << "Module of Autocorrelation10 or Autocorrelation2.5 equal or greater than 1";
+    QTest::newRow("2") << 2 << "Sigma matrix must be positive-definite";
+    QTest::newRow("3") << 3 << "Ratio10 or Ratio2.5 cannot be equal to -1";
+    QTest::newRow("4") << 4 << "Sample rate less than one";
+    QTest::newRow("5") << 5 << "Completeness10 or Completeness2.5 less than 0 or greater than 1";
+    QTest::newRow("6") << 6 << "Max(tt[][0]) or Min(tt[][1]) equal to zero";
+    // Codes the library never writes end the update as a failed one.
+    QTest::newRow("7") << 7 << "Graphs not generated";
+    QTest::newRow("-1") << -1 << "Graphs not generated";
+}
+
+void TestUpdate::statusMessages()
+{
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    useFake();
+    fillActionLimits(1);
+    click("btnUpdate1");  // a drawn design, which the failing update leaves alone
+    const Snapshot before = Snapshot::take();
+    fakeEngine.status = status;
+    type("editAnnualStd1", "60");
+
+    click("btnUpdate1");
+
+    QCOMPARE(shown(fixture.messages), QStringList{message});
+    QVERIFY(!frmSplash->isVisible());
+    QVERIFY(Snapshot::take() == before);
+    QCOMPARE(MainWindowProbe::engineStatus(*frmMain), status);
+}
+
+void TestUpdate::statusStaysUntilWrittenOrCleared()
+{
+    useFake();
+    fillActionLimits(1);
+    fakeEngine.status = 3;
+    click("btnUpdate1");
+    fakeEngine.writesStatus = false;
+    fixture.messages.entries.clear();
+    click("btnUpdate1");
+    QCOMPARE(shown(fixture.messages), QStringList{"Ratio10 or Ratio2.5 cannot be equal to -1"});
+
+    click("btnClearAll");
+    fillActionLimits(1);
+    fixture.messages.entries.clear();
+    click("btnUpdate1");
+    QVERIFY(fixture.messages.entries.empty());
+    QVERIFY(control<QCheckBox>("cbGraph1")->isChecked());
+}
+
+void TestUpdate::refusedUpdateChangesNothing()
+{
+    useFake();
+    // Page 1's action limits are never entered, so the pages opened take
+    // them over empty.
+    for (int press = 0; press < 3; ++press)
+        click("btnNewGraph");
+    QCOMPARE(control<QTabWidget>("PageControl")->currentIndex(), 2);
+    input("editAnnualStd3")->setText("40");
+    input("editDailyStd3")->setText("100");
+    const Snapshot before = Snapshot::take();
+    const double buffer = MainWindowProbe::resultBuffer(*frmMain)[0][0];
+
+    click("btnUpdate3");
+
+    QCOMPARE(shown(fixture.messages), QStringList{"Please enter a value for Annual Avg, Daily Avg and Daily Pct"});
+    QCOMPARE(fakeEngine.calls, 0);
+    QVERIFY(Snapshot::take() == before);
+    QCOMPARE(MainWindowProbe::resultBuffer(*frmMain)[0][0], buffer);
+    QCOMPARE(input("editA3")->text(), QString());
+    QVERIFY(!control<QCheckBox>("cbGraph3")->isChecked());
+    QVERIFY(!frmSplash->isVisible());
+}
+
+void TestUpdate::textsThatDoNotConvert_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("sampling 6.5") << "editSamplingA1" << "6.5" << "'6.5' is not a valid integer value.";
+    QTest::newRow("blanks") << "editDailyStd1" << " " << "' ' is not a valid floating point value.";
+}
+
+void TestUpdate::textsThatDoNotConvert()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, report);
+    useFake();
+    fillActionLimits(1);
+    type(box, text);
+    fixture.messages.entries.clear();
+
+    click("btnUpdate1");
+
+    QCOMPARE(shown(fixture.messages), QStringList{report});
+    QCOMPARE(fixture.messages.entries.front().kind, Kind::ApplicationError);
+    QCOMPARE(fakeEngine.calls, 0);
+    QVERIFY(!frmSplash->isVisible());
+    QCOMPARE(frmSplash->statusText(), QString("Updating Graph. Please wait..."));  // never shown
+}
+
+void TestUpdate::failureInsideTheCall()
+{
+    useFake();
+    fakeEngine.throws = true;
+    fillActionLimits(1);
+    click("btnUpdate1");
+    QCOMPARE(shown(fixture.messages), QStringList{"engine failed."});
+    QCOMPARE(fixture.messages.entries.front().kind, Kind::ApplicationError);
+    QVERIFY(!frmSplash->isVisible());
+}
+
+void TestUpdate::failureWhileDrawing()
+{
+    useFake();
+    fakeEngine.limitValue = std::numeric_limits<double>::quiet_NaN();  // a limit that reads back as no number
+    fillActionLimits(1);
+    click("btnUpdate1");
+    QCOMPARE(shown(fixture.messages), QStringList{"Graphs not generated"});
+    QCOMPARE(fixture.messages.entries.front().kind, Kind::ErrorBox);
+    QVERIFY(!frmSplash->isVisible());
+}
+
+void TestUpdate::everyDesignSaysWhatItCalculates()
+{
+    useFake();
+    for (int press = 0; press < 5; ++press)
+        click("btnNewGraph");
+    for (int k = 5; k >= 1; --k) {
+        clickCurveTab(k);
+        fillActionLimits(k);
+        click(QString("btnUpdate%1").arg(k));
+        QVERIFY(fakeEngine.waitBoxVisible);
+        QCOMPARE(fakeEngine.waitBoxText, QString("Calculating Values.  Please wait..."));
+        QVERIFY(control<QCheckBox>(QString("cbGraph%1").arg(k))->isChecked());
+    }
+    QVERIFY(fixture.messages.entries.empty());
+}
+
+QTEST_MAIN(TestUpdate)
+#include "tst_update.moc"
