@@ -1,11 +1,15 @@
 #include "InputExitWatcher.h"
 
+#include "FocusedWheel.h"
+#include "LengthLimit.h"
 #include "Messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -196,4 +200,16 @@ bool InputExitWatcher::dropsCancelledPress(QObject* watched)
         return false;
     cancelledPressTarget = nullptr;
     return true;
+}
+
+std::unique_ptr<InputExitWatcher> forms::WatchRangeTestedInputs(QWidget* form, std::vector<QLineEdit*> inputs,
+                                                                std::function<void(int index)> runExitHandler,
+                                                                QTabWidget* pageTabs, QWidget* scrollArea)
+{
+    for (QLineEdit* input : inputs)
+        RefuseTextsLongerThan(input, InputMaxLength);
+    pageTabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    WheelOnlyWhenFocused(pageTabs->tabBar());
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    return std::make_unique<InputExitWatcher>(form, std::move(inputs), std::move(runExitHandler));
 }

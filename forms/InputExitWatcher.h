@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
 class QSinglePointEvent;
+class QTabWidget;
 class QWidget;
 
 // Watches the user's moves of the focus from one of the form's inputs to
@@ -66,3 +68,17 @@ private:
     // The control whose pending mouse press a failed test cancels.
     QPointer<QWidget> cancelledPressTarget;
 };
+
+namespace forms {
+
+// The watcher of a form's range-tested inputs, with the habits that go with
+// it: an input refuses an over-long text; a click on a page tab takes the
+// focus, so that leaving an input for another page is tested, while the wheel
+// turns the pages only once they have the focus; the scrolling area around
+// the pages is no control, so a click on a label or between controls leaves
+// the focus where it is.
+std::unique_ptr<InputExitWatcher> WatchRangeTestedInputs(QWidget* form, std::vector<QLineEdit*> inputs,
+                                                         std::function<void(int index)> runExitHandler,
+                                                         QTabWidget* pageTabs, QWidget* scrollArea);
+
+}  // namespace forms

@@ -1,14 +1,10 @@
 #include "Main.h"
 
 #include "Conversions.h"
-#include "FocusedWheel.h"
-#include "LengthLimit.h"
 #include "Messages.h"
 #include "ui_Main.h"
 
 #include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <vector>
 
 namespace {
@@ -156,22 +152,12 @@ QUORVO_RANGE_TESTED_INPUTS(QUORVO_DEFINE_EXIT_HANDLER)
 void TfrmMain::SetUpInputs()
 {
     std::vector<QLineEdit*> edits;
-    for (const RangeTestedInput& entry : rangeTestedInputs) {
+    for (const RangeTestedInput& entry : rangeTestedInputs)
         edits.push_back(ui->*entry.edit);
-        forms::RefuseTextsLongerThan(ui->*entry.edit, forms::InputMaxLength);
-    }
-    exitWatcher = std::make_unique<InputExitWatcher>(
-        this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); });
-
-    // A click on a page tab takes the focus, as on any other control, so that
-    // leaving an input for the other page tests the input; the wheel turns
-    // the page only while the tabs have the focus. The wrapping design tab
-    // strips behave so by themselves.
-    ui->PageControlStudy->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    forms::WheelOnlyWhenFocused(ui->PageControlStudy->tabBar());
-    // The scrolling area around the pages is no control of its own: a click on
-    // a label or between controls leaves the focus where it is.
-    ui->ScrollBox->setFocusPolicy(Qt::NoFocus);
+    // The wrapping design tab strips keep the same focus habits by themselves.
+    exitWatcher = forms::WatchRangeTestedInputs(
+        this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); }, ui->PageControlStudy,
+        ui->ScrollBox);
 }
 
 void TfrmMain::RangeTest(int input)

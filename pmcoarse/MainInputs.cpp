@@ -10,9 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
-#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -80,16 +77,9 @@ void TfrmMain::SetUpInputs()
             edits.push_back(edit);
         }
     }
-    exitWatcher = std::make_unique<InputExitWatcher>(this, edits,
-                                                     [this](int index) { (this->*exitHandlers.at(index))(); });
-
-    // A tab takes the focus when it is clicked or scrolled, as any other
-    // control, so that leaving an input for another page tests the input.
-    for (QTabWidget* tabs : std::initializer_list<QTabWidget*>{ui->PageControlStudy, ui->PageControl})
-        tabs->tabBar()->setFocusPolicy(Qt::WheelFocus);
-    // The scrolling area around the pages is no control of its own: a click on
-    // a label or between controls leaves the focus where it is.
-    ui->ScrollBox->setFocusPolicy(Qt::NoFocus);
+    // The wrapping curve-page tab strip keeps the same focus habits by itself.
+    exitWatcher = forms::WatchRangeTestedInputs(
+        this, edits, [this](int index) { (this->*exitHandlers.at(index))(); }, ui->PageControlStudy, ui->ScrollBox);
 }
 
 QLineEdit* TfrmMain::pageInput(int family, int k) const

@@ -59,7 +59,7 @@ def edit(name, x, y, w, text='', hidden=False, read_only=False):
     if hidden:
         body += [prop('visible', '<bool>false</bool>'), prop('enabled', '<bool>false</bool>')]
     if read_only:
-        body += [prop('focusPolicy', '<enum>Qt::NoFocus</enum>'), prop('readOnly', '<bool>true</bool>')]
+        body += [prop('focusPolicy', '<enum>Qt::ClickFocus</enum>'), prop('readOnly', '<bool>true</bool>')]
     return widget('QLineEdit', name, *body)
 
 
