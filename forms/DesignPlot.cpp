@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 using platform::FloatToStr;
@@ -63,11 +62,9 @@ void PlotDesignCurves(QWidget* form, PESGraph* graph, int s1, int subsets, const
         range.maximum = hi;
     for (const auto& [name, limit] : {std::pair{curves.lowerEdit, curves.lowerLimit},
                                       std::pair{curves.upperEdit, curves.upperLimit}}) {
-        auto* edit = platform::FindComponentAs<QLineEdit>(form, name);
-        if (edit == nullptr)
-            throw std::logic_error("no gray-zone edit " + name.toStdString());
-        edit->setText(FloatToStr(limit));
-        edit->setCursorPosition(0);  // a narrow box shows the number's leading digits
+        QLineEdit& edit = platform::RequiredComponentAs<QLineEdit>(form, name);
+        edit.setText(FloatToStr(limit));
+        edit.setCursorPosition(0);  // a narrow box shows the number's leading digits
     }
     graph->setHorzLineAnnotation(0, alpha);
     graph->setHorzLineAnnotation(1, 1.0 - beta);
@@ -120,11 +117,7 @@ int SecondSubset(int k)
 
 const QLineEdit& GrayZoneEdit(QWidget* form, const char* prefix, int k)
 {
-    const QString name = QLatin1String(prefix) + QString::number(k);
-    auto* edit = platform::FindComponentAs<QLineEdit>(form, name);
-    if (edit == nullptr)
-        throw std::logic_error("no gray-zone edit " + name.toStdString());
-    return *edit;
+    return platform::RequiredComponentAs<QLineEdit>(form, QLatin1String(prefix) + QString::number(k));
 }
 
 }  // namespace

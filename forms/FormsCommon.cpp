@@ -2,11 +2,19 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
 
 namespace forms {
+
+void SplitGraphs(QSplitter* splitter, int annualHeight)
+{
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({annualHeight, annualHeight});
+}
 
 void CentreOnScreen(QWidget* window)
 {

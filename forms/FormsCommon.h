@@ -4,6 +4,7 @@
 #include <QColor>
 #include <optional>
 
+class QSplitter;
 class QTabWidget;
 class QWidget;
 
@@ -11,6 +12,10 @@ namespace forms {
 
 // Puts a window in the middle of the primary screen's work area.
 void CentreOnScreen(QWidget* window);
+
+// The annual graph above the splitter starts at annualHeight and keeps it; the
+// daily graph below takes what the window adds.
+void SplitGraphs(QSplitter* splitter, int annualHeight);
 
 // Design tab k (1 … 5) of a page is the tab at index k − 1.
 void SetDesignTabVisible(QTabWidget* tabs, int k, bool visible);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -65,6 +66,17 @@ template <class W>
 W* FindComponentAs(QWidget* root, const QString& name)
 {
     return qobject_cast<W*>(FindComponent(root, name));
+}
+
+// The same for a control that the form's resource must hold: its absence is a
+// fault of the program, raised as an error.
+template <class W>
+W& RequiredComponentAs(QWidget* root, const QString& name)
+{
+    W* control = FindComponentAs<W>(root, name);
+    if (control == nullptr)
+        throw std::logic_error("the form has no control " + name.toStdString());
+    return *control;
 }
 
 }  // namespace platform

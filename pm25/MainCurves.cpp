@@ -14,8 +14,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace {
@@ -26,17 +24,6 @@ constexpr int designCount = 5;
 QString DesignControl(const char* prefix, int k)
 {
     return QLatin1String(prefix) + QString::number(k);
-}
-
-// A control of the main window by name, found without regard to letter case
-// ("editSampling1" is spelt "editsampling1").
-template <class W>
-W& Control(QWidget* form, const QString& name)
-{
-    auto* control = platform::FindComponentAs<W>(form, name);
-    if (control == nullptr)
-        throw std::logic_error("the main window has no control " + name.toStdString());
-    return *control;
 }
 
 // What "Clear All" writes into an input of each design it resets; a shared
@@ -125,7 +112,7 @@ struct CurvePages {
 
     static QCheckBox& DisplayCheckBox(TfrmMain& f, const Page& page, int k)
     {
-        return Control<QCheckBox>(&f, DesignControl(page.checkBox, k));
+        return platform::RequiredComponentAs<QCheckBox>(&f, DesignControl(page.checkBox, k));
     }
 
     static void NewGraph(TfrmMain& f)
@@ -219,11 +206,11 @@ struct CurvePages {
     {
         for (const InputText& input : page.inputTexts) {
             const QString name = input.shared ? QString::fromLatin1(input.name) : DesignControl(input.name, k);
-            Control<QLineEdit>(&f, name).setText(QLatin1String(input.text));
+            platform::RequiredComponentAs<QLineEdit>(&f, name).setText(QLatin1String(input.text));
         }
         for (const Graph& g : page.graphs) {
-            Control<QLineEdit>(&f, DesignControl(g.lowerEdit, k)).clear();
-            Control<QLineEdit>(&f, DesignControl(g.upperEdit, k)).clear();
+            platform::RequiredComponentAs<QLineEdit>(&f, DesignControl(g.lowerEdit, k)).clear();
+            platform::RequiredComponentAs<QLineEdit>(&f, DesignControl(g.upperEdit, k)).clear();
         }
         QCheckBox& checkBox = DisplayCheckBox(f, page, k);
         checkBox.setChecked(false);  // its update returns at once while clearing

@@ -49,10 +49,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfrmMain)
     ui->setupUi(this);
     // .ui files cannot hide a tab.
     forms::ShowFirstDesignTabOnly(ui->PageControl);
-    // The annual graph keeps its height; the daily graph takes what the window adds.
-    ui->Splitter1->setStretchFactor(0, 0);
-    ui->Splitter1->setStretchFactor(1, 1);
-    ui->Splitter1->setSizes({annualGraphHeight, annualGraphHeight});
+    forms::SplitGraphs(ui->Splitter1, annualGraphHeight);
     forms::CentreOnScreen(this);
     connectHandlers();
     SetUpInputs();

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -28,18 +27,9 @@ const char* const dailyTitle = "Decision Performance Curves for the PMcoarse Dai
 // to 5 spell them "editA3" …).
 constexpr const char* grayZonePrefixes[] = {"edita", "editb", "editc", "editd"};
 
-template <class W>
-W& Control(QWidget* form, const QString& name)
-{
-    auto* control = platform::FindComponentAs<W>(form, name);
-    if (control == nullptr)
-        throw std::logic_error("the main window has no control " + name.toStdString());
-    return *control;
-}
-
 QCheckBox& DisplayBox(QWidget* form, int k)
 {
-    return Control<QCheckBox>(form, QStringLiteral("cbGraph%1").arg(k));
+    return platform::RequiredComponentAs<QCheckBox>(form, QStringLiteral("cbGraph%1").arg(k));
 }
 
 }  // namespace
@@ -139,7 +129,7 @@ void TfrmMain::resetDesign(int k)
         copyFirstPage(k);
     }
     for (const char* prefix : grayZonePrefixes)
-        Control<QLineEdit>(this, QLatin1String(prefix) + QString::number(k)).clear();
+        platform::RequiredComponentAs<QLineEdit>(this, QLatin1String(prefix) + QString::number(k)).clear();
     QCheckBox& box = DisplayBox(this, k);
     box.setChecked(false);  // its handler returns at once while clearing
     if (k == 1) {
