@@ -15,10 +15,10 @@ program_pid=
 trap '[ -n "$program_pid" ] && kill $program_pid 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
 export DISPLAY=:$n
-"$program" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 program_pid=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
-sleep 0.5
+sleep 1
 # The pointer rests outside the box, as after a start from a terminal.
 xdotool mousemove 1 1
 xdotool key Return
