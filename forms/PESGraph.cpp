@@ -718,6 +718,9 @@ void PESGraph::Impl::openMaximized()
         window->resize(screen->availableGeometry().size() * 0.9);
     copy->GraphAction(pe::Reinitialize);
     window->showMaximized();
+    // Its own keyboard, so Escape closes it even where no window manager
+    // hands the focus over.
+    window->activateWindow();
 }
 
 PESGraph::PESGraph(QWidget* parent) : QWidget(parent), d(new Impl(this))

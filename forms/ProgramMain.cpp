@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     CreateForms();
     frmSplashMain->show();
+    // Asked for, not left to a window manager: without one no window of the
+    // program would ever take the keyboard.
+    frmSplashMain->activateWindow();
     const int exitCode = app.exec();
     DestroyForms();
     return exitCode;

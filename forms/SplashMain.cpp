@@ -45,6 +45,8 @@ void TfrmSplashMain::Button1Click()
 {
     frmMain->activateNaaqsPage();
     frmMain->show();
+    // The main window takes the keyboard over from the box it replaces.
+    frmMain->activateWindow();
     hide();
 }
 

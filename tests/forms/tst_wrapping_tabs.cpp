@@ -2,6 +2,7 @@
 // view, tabs shown and hidden at run time, and the mouse, keys and wheel on
 // the tab bar itself.
 
+#include "TabRects.h"
 #include "WrappingTabWidget.h"
 
 #include <QApplication>
@@ -26,9 +27,6 @@ private slots:
     void wheelTurnsTabsOnlyWhenFocused();
 
 private:
-    // Every shown tab lies inside the bar, whole, and overlaps no other.
-    static void verifyTabsInView(const WrappingTabWidget& tabs);
-
     QScrollArea* window = nullptr;
     WrappingTabWidget* tabs = nullptr;
 };
@@ -58,24 +56,6 @@ void TestWrappingTabs::cleanup()
     delete window;
     window = nullptr;
     tabs = nullptr;
-}
-
-void TestWrappingTabs::verifyTabsInView(const WrappingTabWidget& tabs)
-{
-    const WrappingTabBar* bar = tabs.tabBar();
-    QVERIFY(bar->isVisible());
-    for (int i = 0; i < tabs.count(); ++i) {
-        const QRect rect = bar->tabRect(i);
-        if (!tabs.isTabVisible(i)) {
-            QVERIFY(rect.isEmpty());
-            continue;
-        }
-        QVERIFY2(bar->rect().contains(rect), qPrintable(tabs.tabText(i)));
-        QVERIFY(rect.width() >= bar->fontMetrics().horizontalAdvance(tabs.tabText(i)));
-        QCOMPARE(bar->tabAt(rect.center()), i);
-        for (int j = 0; j < i; ++j)
-            QVERIFY(!rect.intersects(bar->tabRect(j)));
-    }
 }
 
 void TestWrappingTabs::rowsAsTheWidthNeeds_data()

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "MainWindowProbe.h"
 #include "TabRects.h"
+#include "WheelTurn.h"
 #include "Splash.h"
 
 #include <QAccessible>
@@ -199,23 +200,6 @@ QString recordedText(const platform::RecordingMessageService& messages)
     for (const auto& entry : messages.entries)
         shown << QString("[%1] %2").arg(entry.caption, entry.text);
     return shown.join(" | ");
-}
-
-// Turns the wheel one notch down over a widget and offers the turn as the
-// application offers a user's: to the widget, then to its parents in turn
-// until one takes it (an event sent by a test is not passed on by itself).
-// Returns the widget that took it.
-QWidget* turnWheel(QWidget* widget, QPoint pos)
-{
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        QWheelEvent wheel(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &wheel);
-        if (wheel.isAccepted() || w->isWindow())
-            return wheel.isAccepted() ? w : nullptr;
-        pos += w->pos();
-    }
-    return nullptr;
 }
 
 // Counts the events of one type that each object receives.

@@ -33,11 +33,15 @@ inline QLineEdit* input(const QString& name)
 }
 
 // A press through the main window, as a user's arrives.
-inline void click(QWidget* widget)
+inline void click(QWidget* widget, QPoint pos)
 {
     QWindow* window = widget->window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      window->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(pos)));
+}
+
+inline void click(QWidget* widget)
+{
+    click(widget, widget->rect().center());
 }
 
 inline void click(const QString& name)
@@ -58,8 +62,8 @@ inline void type(const QString& name, const QString& text)
 
 inline void clickCurveTab(int k)
 {
-    auto* tabs = control<QTabWidget>("PageControl");
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabRectOf(tabs, k - 1).center());
+    auto* tabs = control<WrappingTabWidget>("PageControl");
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(k - 1).center());
 }
 
 inline QStringList shown(const platform::RecordingMessageService& messages)

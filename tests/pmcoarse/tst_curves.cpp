@@ -56,6 +56,7 @@ private slots:
 
     void newGraphCopiesPageOne();
     void newGraphCountsPastPageFive();
+    void everyCurveTabInView();
     void viewCurveShowsAndHidesDesigns();
     void clearAllResetsEverything();
     void clearAllWithNothingOpen();
@@ -108,6 +109,25 @@ void TestCurves::newGraphCountsPastPageFive()
     click("btnUpdate1");
     QCOMPARE(frmMain->PESGrphAnnualAvg()->subsets(), 14);
     QCOMPARE(frmMain->PESgrphDailyStnd()->subsets(), 14);
+}
+
+// The curve tabs wrap onto rows at the window's first size, every shown one
+// whole, and go back to one row as pages close.
+void TestCurves::everyCurveTabInView()
+{
+    frmMain->resize(frmMain->sizeHint());
+    auto* tabs = control<WrappingTabWidget>("PageControl");
+    for (int press = 0; press < 5; ++press)
+        click("btnNewGraph");
+    QTRY_VERIFY(tabs->tabBar()->rowCount() > 1);
+    verifyTabsInView(*tabs);
+    for (int k = 1; k <= 5; ++k) {
+        clickCurveTab(k);
+        QCOMPARE(tabs->currentIndex(), k - 1);
+    }
+    click("btnClearAll");
+    QTRY_COMPARE(tabs->tabBar()->rowCount(), 1);
+    verifyTabsInView(*tabs);
 }
 
 void TestCurves::viewCurveShowsAndHidesDesigns()

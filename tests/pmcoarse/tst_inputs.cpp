@@ -6,9 +6,14 @@
 #include "MainWindowProbe.h"
 #include "Splash.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <vector>
+
+#include "WheelTurn.h"
 
 using namespace coarse;
 
@@ -90,6 +95,13 @@ private slots:
     void refusedValueBlocksTheCommands();
     void tabOrder();
     void distributionList();
+    void grayZoneClickLeavesTheInput_data();
+    void grayZoneClickLeavesTheInput();
+    void overLongPaste_data();
+    void overLongPaste();
+    void wheelOverUnfocusedTabs_data();
+    void wheelOverUnfocusedTabs();
+    void curveTabClickWithARefusedValue();
 
 private:
     // Types text into the box and leaves it; returns what was shown.
@@ -237,6 +249,139 @@ void TestInputs::distributionList()
         list->setCurrentText(text);
         QCOMPARE(MainWindowProbe::popDistribution(*frmMain), code);
     }
+}
+
+void TestInputs::grayZoneClickLeavesTheInput_data()
+{
+    QTest::addColumn<QString>("grayZone");
+    QTest::addColumn<QString>("bias");
+    QTest::addColumn<bool>("refused");
+    for (const char* grayZone : {"edita1", "editd1"}) {
+        QTest::addRow("%s, value passes", grayZone) << grayZone << "0.2" << false;
+        QTest::addRow("%s, value refused", grayZone) << grayZone << "0.3" << true;
+    }
+}
+
+// A click focuses a read-only gray-zone edit, and leaving an input for it
+// runs the input's test like a click on any other control.
+void TestInputs::grayZoneClickLeavesTheInput()
+{
+    QFETCH(QString, grayZone);
+    QFETCH(QString, bias);
+    QFETCH(bool, refused);
+    QLineEdit* edit = input("editBiasA1");
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, bias);
+    fixture.messages.entries.clear();
+
+    click(grayZone);
+
+    QCOMPARE(shown(fixture.messages),
+             refused ? QStringList{"Value for Bias out of bounds.  Please enter a value between 0 and 0.25"}
+                     : QStringList{});
+    QCOMPARE(QApplication::focusWidget(), refused ? edit : input(grayZone));
+    QCOMPARE(edit->text(), bias);
+    QVERIFY(input(grayZone)->isReadOnly());
+}
+
+void TestInputs::overLongPaste_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("taken");
+    // A number, blanks and a letter: cut short, the letter would go and the
+    // text would pass its test.
+    const auto numberBlanksLetter = [](int length) { return "0.1" + QString(length - 4, ' ') + "x"; };
+    QTest::newRow("beyond QLineEdit's own limit") << numberBlanksLetter(32768) << false;
+    QTest::newRow("one past the limit") << numberBlanksLetter(65) << false;
+    QTest::newRow("at the limit") << QString(" 0.2").rightJustified(64, ' ') << true;
+}
+
+// A paste longer than an input takes is refused whole, never cut short.
+void TestInputs::overLongPaste()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    QLineEdit* edit = input("editBiasA1");
+    const QString before = edit->text();
+    QGuiApplication::clipboard()->setText(pasted);
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), taken ? pasted : before);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(shown(fixture.messages), QStringList{});
+}
+
+void TestInputs::wheelOverUnfocusedTabs_data()
+{
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<QString>("text");
+    for (const char* tabs : {"PageControl", "PageControlStudy"}) {
+        QTest::addRow("%s, value passes", tabs) << tabs << "5";
+        QTest::addRow("%s, value refused", tabs) << tabs << "20";
+    }
+}
+
+// The wheel over tabs that do not have the focus scrolls the window: no page
+// turns, no test runs, and the input keeps the focus and its text.
+void TestInputs::wheelOverUnfocusedTabs()
+{
+    QFETCH(QString, tabs);
+    QFETCH(QString, text);
+    // Small enough that the window scrolls.
+    frmMain->resize(600, 400);
+    click("btnNewGraph");
+    click("btnNewGraph");
+    clickCurveTab(1);
+    auto* tabWidget = control<QTabWidget>(tabs);
+    const int page = tabWidget->currentIndex();
+    // An input near the top, in view in the small window.
+    QLineEdit* edit = input("editRatioA1");
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QScrollBar* scroll = control<QScrollArea>("ScrollBox")->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    const int scrolled = scroll->value();
+    fixture.messages.entries.clear();
+
+    QWidget* taker = turnWheel(tabWidget->tabBar(), tabRectOf(tabWidget, page).center());
+
+    QCOMPARE(shown(fixture.messages), QStringList{});
+    QCOMPARE(taker, control<QScrollArea>("ScrollBox")->viewport());
+    QVERIFY(scroll->value() > scrolled);
+    QCOMPARE(tabWidget->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->text(), text);
+}
+
+// A click on another curve's tab (in the row the strip draws it in) leaves the
+// input: a refused value shows its message and the page stays.
+void TestInputs::curveTabClickWithARefusedValue()
+{
+    openAllPages();
+    auto* tabs = control<WrappingTabWidget>("PageControl");
+    QVERIFY(tabs->tabBar()->rowCount() > 1);
+    QLineEdit* edit = input("editBiasA5");
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "0.3");
+    fixture.messages.entries.clear();
+
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+
+    QCOMPARE(shown(fixture.messages),
+             QStringList{"Value for Bias out of bounds.  Please enter a value between 0 and 0.25"});
+    QCOMPARE(tabs->currentIndex(), 4);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // Mended, the same click turns the page.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "0.2");
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(shown(fixture.messages).size(), 1);
 }
 
 QTEST_MAIN(TestInputs)
