@@ -63,16 +63,10 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::connectHandlers()
 {
-    // Each command first runs the exit test of the input that has the focus:
-    // a refused value keeps the focus and the command does not run.
-    for (const auto& tool : toolHandlers) {
-        connect(ui->*tool.button, &QToolButton::clicked, this,
-                [this, handler = tool.handler] { platform::RunHandler([&] { runCommand(handler); }); });
-    }
-    for (const auto& update : updateHandlers) {
-        connect(ui->*update.button, &QPushButton::clicked, this,
-                [this, handler = update.handler] { platform::RunHandler([&] { runCommand(handler); }); });
-    }
+    for (const auto& tool : toolHandlers)
+        connect(ui->*tool.button, &QToolButton::clicked, this, platform::guarded(this, tool.handler));
+    for (const auto& update : updateHandlers)
+        connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
     // A change of the ticked state made in code runs the handler as a click does.
     std::vector<QCheckBox*> boxes;
     for (QCheckBox* U::*box : displayCheckBoxes)
@@ -80,12 +74,6 @@ void TfrmMain::connectHandlers()
     displayBoxes = std::make_unique<forms::DisplayBoxes>(this, boxes, [this] { cbGraphUpdate(); });
     connect(ui->cboPopDist, &QComboBox::currentTextChanged, this,
             platform::guarded(this, &TfrmMain::cboPopDistChange));
-}
-
-void TfrmMain::runCommand(void (TfrmMain::*command)())
-{
-    if (exitWatcher->leaveFocusedInput())
-        (this->*command)();
 }
 
 PESGraph* TfrmMain::PESGrphAnnualAvg() const

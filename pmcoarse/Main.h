@@ -115,8 +115,6 @@ private:
     void CheckRange(QLineEdit* edit, const QString& fieldName, double minimum, double maximum);
     // The exit handler of the page input `family` on page k (1 … 5).
     void pageInputExit(int family, int k);
-    // Runs a command unless the input that has the focus refuses its value.
-    void runCommand(void (TfrmMain::*command)());
 
     // Update of design k (1 … 5).
     void updateDesign(int k);

@@ -44,6 +44,11 @@ void TfrmMain::btnNewGraphClick()
 {
     const int c = naaqsSubsetCount;
     if (c == 2 || c == 4 || c == 6 || c == 8) {
+        // Turning to the new page takes the focus from an input on the page in
+        // view: a value its test refuses is not copied, and the command does
+        // not run.
+        if (!exitWatcher->leaveFocusedInputIn(ui->PageControl->currentWidget()))
+            return;
         const int p = c / 2 + 1;
         copyFirstPage(p);
         forms::OpenDesign(ui->PageControl, frmGraphProp, p);

@@ -93,6 +93,7 @@ private slots:
     void textOfBlanksReachesTheErrorReport();
     void refusedValueBlocksTheCommands_data();
     void refusedValueBlocksTheCommands();
+    void commandsThatKeepTheFocusRunNoTest();
     void tabOrder();
     void distributionList();
     void grayZoneClickLeavesTheInput_data();
@@ -194,29 +195,57 @@ void TestInputs::textOfBlanksReachesTheErrorReport()
 
 void TestInputs::refusedValueBlocksTheCommands_data()
 {
+    // New Graph tests only when it turns to a page it opens: the counter is
+    // first raised to 2 by a press that opens nothing.
     QTest::addColumn<QString>("command");
-    for (const char* command : {"btnNewGraph", "btnClearAll", "btnGraphProp", "btnUpdate1"})
-        QTest::newRow(command) << command;
+    QTest::addColumn<int>("pressesBefore");
+    QTest::newRow("btnNewGraph") << "btnNewGraph" << 1;
+    QTest::newRow("btnUpdate1") << "btnUpdate1" << 0;
 }
 
 void TestInputs::refusedValueBlocksTheCommands()
 {
     QFETCH(QString, command);
+    QFETCH(int, pressesBefore);
     QLineEdit* bias = input("editBiasA1");
     click(bias);
     QTest::keyClick(bias, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(bias, "0.3");
-    fixture.messages.entries.clear();
+    for (int i = 0; i < pressesBefore; ++i)
+        click("btnNewGraph");
+    QVERIFY(fixture.messages.entries.empty());
+    const int counter = MainWindowProbe::naaqsSubsetCount(*frmMain);
 
     click(command);
 
     QCOMPARE(shown(fixture.messages),
              QStringList{"Value for Bias out of bounds.  Please enter a value between 0 and 0.25"});
     QCOMPARE(QApplication::focusWidget(), bias);
-    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), 0);
-    QCOMPARE(bias->text(), QString("0.3"));  // Clear All did not run
-    QVERIFY(!frmGraphProp->isVisible());
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), counter);
+    QVERIFY(!control<QTabWidget>("PageControl")->isTabVisible(1));
+    QCOMPARE(input("editBiasA2")->text(), QString());  // nothing was copied
     QVERIFY(!frmSplash->isVisible());
+}
+
+void TestInputs::commandsThatKeepTheFocusRunNoTest()
+{
+    // The tool buttons take no focus: the input keeps it, and its value is
+    // tested when the focus really leaves it.
+    QLineEdit* bias = input("editBiasA1");
+    click(bias);
+    QTest::keyClick(bias, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(bias, "0.3");
+
+    click("btnNewGraph");  // opens nothing yet
+    click("btnGraphProp");
+    QVERIFY(frmGraphProp->isVisible());
+    QVERIFY(fixture.messages.entries.empty());
+    QCOMPARE(frmMain->focusWidget(), bias);  // the dialog took the keyboard, not the window
+
+    // Clear All resets the value it would have tested.
+    click("btnClearAll");
+    QVERIFY(fixture.messages.entries.empty());
+    QCOMPARE(bias->text(), QString("0.1"));
 }
 
 void TestInputs::tabOrder()
