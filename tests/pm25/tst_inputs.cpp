@@ -6,6 +6,7 @@
 #include "GraphProp.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "Paste.h"
 #include "TabRects.h"
 #include "WheelTurn.h"
 #include "Splash.h"
@@ -956,10 +957,8 @@ void TestInputs::overLongPaste()
     QLineEdit* edit = input(name);
     reveal(edit);
     const QString before = edit->text();
-    QGuiApplication::clipboard()->setText(pasted);
     click(edit);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    pasteOverAll(edit, pasted);
     QCOMPARE(edit->text(), taken ? pasted : before);
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));

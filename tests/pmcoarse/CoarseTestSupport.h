@@ -100,14 +100,8 @@ struct FakeEngine {
 };
 inline FakeEngine fakeEngine;
 
-void FakePlenarDrennic(double typeIError, double typeIIError, int32_t popDistribution, double annualStandard,
-                       double dailyStandard, double dailyPercentile, double ratioA, double ratioB, double populationA,
-                       double populationB, double autoCorrA, double autoCorrB, int32_t samplingA, int32_t samplingB,
-                       double completenessA, double completenessB, double biasA, double biasB, double measurementA,
-                       double measurementB, double phaseShift, double corr25, double avgRatio,
-                       double* annualProbLowBias, double* annualX1, double* annualProbHighBias, double* annualX2,
-                       double* dailyProbLowBias, double* dailyX1, double* dailyProbHighBias, double* dailyX2,
-                       int32_t* status);
+// Declared from the library's own declaration, so the two cannot differ.
+decltype(::PlenarDrennic) FakePlenarDrennic;
 
 }  // namespace coarse
 

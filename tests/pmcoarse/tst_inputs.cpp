@@ -2,6 +2,7 @@
 // leaving with Tab, with the message boxes recorded.
 
 #include "CoarseTestSupport.h"
+#include "Paste.h"
 #include "GraphProp.h"
 #include "MainWindowProbe.h"
 #include "Splash.h"
@@ -333,10 +334,8 @@ void TestInputs::overLongPaste()
     QFETCH(bool, taken);
     QLineEdit* edit = input("editBiasA1");
     const QString before = edit->text();
-    QGuiApplication::clipboard()->setText(pasted);
     click(edit);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    pasteOverAll(edit, pasted);
     QCOMPARE(edit->text(), taken ? pasted : before);
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(shown(fixture.messages), QStringList{});
