@@ -65,20 +65,14 @@ void InputExitWatcher::putFocusBack(QLineEdit* input)
     input->setFocus(Qt::OtherFocusReason);
 }
 
-bool InputExitWatcher::leaveFocusedInput()
+bool InputExitWatcher::leaveFocusedInputIn(const QWidget* area)
 {
     if (busy)
         return true;
     QLineEdit* from = focusedInput();
-    return !from || runExitTest(indexOf(from)) == Exit::Passed;
-}
-
-bool InputExitWatcher::leaveFocusedInputIn(const QWidget* area)
-{
-    QLineEdit* from = focusedInput();
     if (!from || !area || !area->isAncestorOf(from))
         return true;
-    return leaveFocusedInput();
+    return runExitTest(indexOf(from)) == Exit::Passed;
 }
 
 QLineEdit* InputExitWatcher::focusedInput() const

@@ -22,7 +22,7 @@ class QWidget;
 // that started it. A move by the mouse that it did not see coming (a press sent
 // straight to a widget) is tested when the input loses the focus, and the press
 // dropped. Moves made by the program itself, other windows, pop-ups and closing
-// run no test; a command that moves the focus asks leaveFocusedInput first.
+// run no test; a command that moves the focus asks leaveFocusedInputIn first.
 class InputExitWatcher final : public QObject {
 public:
     // runExitHandler(i) runs the exit handler of inputs[i]; a handler that
@@ -36,11 +36,9 @@ public:
     void putFocusBack(QLineEdit* input);
 
     // Runs the exit test of the input that has the focus before a command
-    // moves the focus away from it; false when the value was refused or did
-    // not convert (the box has been shown) and the command must not run.
-    bool leaveFocusedInput();
-    // The same for a command that hides area (a tab page it turns away from):
-    // only an input inside area loses the focus, so only it is tested.
+    // hides area (a tab page it turns away from): only an input inside area
+    // loses the focus, so only it is tested. False when the value was refused
+    // or did not convert (the box has been shown) and the command must not run.
     bool leaveFocusedInputIn(const QWidget* area);
 
 protected:
