@@ -66,6 +66,9 @@ QChar DecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
+// The form defaults are written with a full stop, so a full stop reads as the
+// separator under any regional setting; the grammar has no group separator,
+// so this makes no text ambiguous.
 double StrToFloat(const QString& text)
 {
     const QChar separator = DecimalSeparator();
@@ -85,7 +88,7 @@ double StrToFloat(const QString& text)
         if (isDigit(text[i])) {
             normal += static_cast<char>(text[i].unicode());
             digits = true;
-        } else if (text[i] == separator && !point) {
+        } else if ((text[i] == separator || text[i] == QLatin1Char('.')) && !point) {
             normal += '.';
             point = true;
         } else {

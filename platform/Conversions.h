@@ -1,6 +1,7 @@
 #pragma once
 // Text/number conversions with the rules of the original platform: the decimal
-// separator comes from the user's locale (QLocale()), failures throw.
+// separator comes from the user's locale (QLocale()), failures throw. Reading
+// also takes a full stop; writing uses the regional separator only.
 
 #include <QString>
 #include <stdexcept>
@@ -33,7 +34,8 @@ public:
 };
 
 // Optional blanks, sign, digits with at most one decimal separator, optional
-// exponent, optional blanks. A lone separator reads as 0.
+// exponent, optional blanks. A lone separator reads as 0. The separator is the
+// regional one or a full stop, in which the form defaults are written.
 double StrToFloat(const QString& text);
 
 // Leading blanks, sign, digits to the end of the text; 32-bit range.

@@ -15,7 +15,9 @@
  *       alpha or beta outside (0, 1), popDistribution not 1 to 3, a standard
  *       <= 0 or not finite, a percentile outside [0, 1), a population CV < 0,
  *       a bias outside [0, 1), a measurement CV < 0, a non-finite phase shift,
- *       avgRatio <= 0, any non-finite value; and, after the replicates, a
+ *       avgRatio <= 0, any non-finite value; two completenesses whose
+ *       product is so small (it may underflow to 0) that no day is kept,
+ *       found before any replicate is drawn; and, after the replicates, a
  *       grid quantile ratio (the 26th smallest low-bias or the 4996th
  *       smallest high-bias ratio) that is not positive: the measured PMcoarse
  *       turned negative, a design that cannot resolve PMcoarse.
@@ -63,8 +65,9 @@
  *   lower and daily upper gray-zone limit; element 101 of the four
  *   probability arrays is DRENNIC_NULL_VALUE.
  * - A null status pointer: nothing is written and nothing is drawn. A null
- *   array pointer with a non-null status: status 6, null result in the other
- *   arrays.
+ *   array pointer with a non-null status: the status of the first input check
+ *   above that fails (1 to 6), or 6 when they all pass; either way the other
+ *   arrays get the null result.
  * - No C++ exception crosses this function. Working storage that cannot be
  *   obtained gives status 6. The library keeps no state between calls (its
  *   random streams and working storage belong to the call), so calls on

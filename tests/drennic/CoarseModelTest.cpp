@@ -224,4 +224,18 @@ TEST(CoarseModel, StatusChecksPassTheProgramsRanges)
     EXPECT_EQ(drennic::CheckDesign(DesignOf(high)), 0);
 }
 
+TEST(CoarseModel, ADesignThatKeepsNoDayIsRefusedBeforeAnyReplicate)
+{
+    // Each completeness passes on its own; their product underflows to 0.
+    drennic_test::Inputs in;
+    in.completenessA = in.completenessB = 1e-200;
+    EXPECT_EQ(drennic::CheckDesign(DesignOf(in)), DRENNIC_UNDEFINED);
+    // A product deep among the denormals still keeps a day a quarter.
+    in.completenessA = 1e-160;
+    in.completenessB = 1e-160;
+    EXPECT_EQ(drennic::CheckDesign(DesignOf(in)), 0);
+    const auto model = std::make_unique<Model>(DesignOf(in));
+    EXPECT_EQ(model->measurement.keptCount, 4);  // one day a quarter
+}
+
 }  // namespace

@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"measurementA_negative", [](Inputs& i) { i.measurementA = -0.1; }, 6},
         BadInput{"phaseShift_NaN", [](Inputs& i) { i.phaseShift = NaN; }, 6},
         BadInput{"avgRatio_0", [](Inputs& i) { i.avgRatio = 0.0; }, 6},
+        // Each completeness passes, yet no day is kept: their product underflows,
+        // or the sparsest schedule's share of the smallest one rounds to 0.
+        BadInput{"noDayKept", [](Inputs& i) { i.completenessA = i.completenessB = 1e-200; }, 6},
+        BadInput{"noDayKeptAtTheSparsestSchedule",
+                 [](Inputs& i) {
+                     i.samplingA = 365;
+                     i.completenessB = std::numeric_limits<double>::denorm_min();
+                 },
+                 6},
         // In range, but the down case measures negative PMcoarse.
         BadInput{"unresolvedCoarse",
                  [](Inputs& i) { i.biasA = 0.25; i.biasB = 0.0; i.avgRatio = 0.1; }, 6},
@@ -239,6 +248,22 @@ TEST(PlenarDrennic, NullArrayGivesStatus6AndNullsTheOthers)
     for (int i = 0; i < 8; ++i) {
         for (const double v : r.arrays[i])
             ASSERT_EQ(v, i == 5 ? drennic_test::Stale : DRENNIC_NULL_VALUE) << "array " << i;
+    }
+}
+
+// The input checks come before the arrays are looked at.
+TEST(PlenarDrennic, NullArrayLeavesAFailingInputCheckItsStatus)
+{
+    Inputs in;
+    in.autoCorrB = 1.0;
+    Result r;
+    double* a[8];
+    PointersInto(r, a, 0);
+    drennic_test::Call(in, a, &r.status);
+    EXPECT_EQ(r.status, DRENNIC_AUTOCORRELATION);
+    for (int i = 1; i < 8; ++i) {
+        for (const double v : r.arrays[i])
+            ASSERT_EQ(v, DRENNIC_NULL_VALUE) << "array " << i;
     }
 }
 

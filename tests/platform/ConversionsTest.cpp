@@ -81,9 +81,16 @@ TEST_F(Conversions, StrToFloatReadsTheAcceptedForms)
         // beyond the smallest double: quietly 0
         {"1e-400", 0}, {"0e99999999999999999999", 0}, {"1e-99999999999999999999", 0},
     };
-    for (const FloatCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToFloat(QString::fromLatin1(c.text)), c.value);
+    // A full stop reads as the separator under a decimal comma too, so the
+    // form defaults convert whatever the regional settings.
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        useLocale(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const FloatCase& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(StrToFloat(QString::fromLatin1(c.text)), c.value);
+        }
     }
 }
 
@@ -128,17 +135,23 @@ TEST_F(Conversions, StrToFloatOverflowsBeyondTheRangeOfADouble)
     EXPECT_THROW(StrToFloat("x"), platform::Exception);
 }
 
-TEST_F(Conversions, StrToFloatUsesTheRegionalSeparatorOnly)
+TEST_F(Conversions, StrToFloatTakesTheRegionalSeparatorOrAFullStop)
 {
     useCommaLocale();
     EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));
-    const FloatCase accepted[] = {{"0,05", 0.05}, {",05", 0.05}, {",", 0}, {"1,5e2", 150}, {" -0,8 ", -0.8}};
+    const FloatCase accepted[] = {
+        {"0,05", 0.05}, {",05", 0.05}, {",", 0}, {"1,5e2", 150}, {" -0,8 ", -0.8},
+        {".05", 0.05}, {"0.05", 0.05}, {".", 0}, {"-.8E1", -8},
+        // neither is a group separator: one of them ends the whole part
+        {"1.000", 1}, {"1,000", 1},
+    };
     for (const FloatCase& c : accepted) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StrToFloat(QString::fromLatin1(c.text)), c.value);
     }
-    // The full stop is no separator here, nor a group separator.
-    for (const char* text : {".05", "0.05", ".", "1.000", "0,0,5"}) {
+    // Still at most one separator, whichever is typed.
+    for (const char* text :
+         {"0,0,5", "0.0.5", "0,0.5", "0.0,5", ",.", ".,", "1.000,5", "1,000.5", "1 000", "1,5e2,"}) {
         SCOPED_TRACE(text);
         const QString typed = QString::fromLatin1(text);
         EXPECT_EQ(floatFailure(typed), "'" + typed + "' is not a valid floating point value");

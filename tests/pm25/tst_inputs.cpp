@@ -375,8 +375,11 @@ void TestInputs::leaveWithTab_data()
     add("leading blank", "editBias3", " 0.1", Outcome::Nothing);
     add("trailing blank", "editBias4", "0.1 ", Outcome::Nothing);
 
-    // Regional settings with a decimal comma: the default texts do not convert.
-    add("comma locale, default text", "editErrorTypeI", ".05", Outcome::Report, floating.arg(".05"), true);
+    // Regional settings with a decimal comma: the default texts, written with a
+    // full stop, convert as well as commas do; still one separator at most.
+    add("comma locale, default text", "editErrorTypeI", ".05", Outcome::Nothing, QString(), true);
+    add("comma locale, both separators", "editErrorTypeI", "0,0.5", Outcome::Report, floating.arg("0,0.5"),
+        true);
     add("comma locale, comma", "editErrorTypeI", "0,05", Outcome::Nothing, QString(), true);
     add("comma locale, lone comma", "editBias1", ",", Outcome::Nothing, QString(), true);
     add("comma locale, out of range", "editBias1", "0,31", Outcome::ErrorBox, outOfBounds("Bias", "0 and .3"),

@@ -97,6 +97,14 @@ void FillSeries(const SeriesSetup& series, const double* innovations,
     }
 }
 
+// Both samplers run on the days of the sparser schedule, and a day counts
+// only where both filters are valid.
+simvela::SamplingSchedule CoarseSchedule(const CoarseDesign& in)
+{
+    return simvela::MakeSamplingSchedule(std::max(in.samplingA, in.samplingB),
+                                         in.completenessA * in.completenessB);
+}
+
 double WeibullCVSquared(double shape)
 {
     return std::expm1(std::lgamma(1.0 + 2.0 / shape) - 2.0 * std::lgamma(1.0 + 1.0 / shape));
@@ -129,6 +137,10 @@ int32_t CheckDesign(const CoarseDesign& in)
         if (!check.passes)
             return check.status;
     }
+    // Each completeness may pass while their product underflows: no day is
+    // kept and the measured means would divide by zero.
+    if (CoarseSchedule(in).keptPerYear == 0)
+        return DRENNIC_UNDEFINED;
     return DRENNIC_OK;
 }
 
@@ -228,10 +240,7 @@ void SimulateCoarsePeriod(const CoarsePeriodSetup& setup, GeneratorState& truth,
 
 void PrepareMeasurement(MeasurementSetup& setup, const CoarseDesign& in)
 {
-    // Both samplers run on the days of the sparser schedule, and a day counts
-    // only where both filters are valid.
-    const simvela::SamplingSchedule schedule = simvela::MakeSamplingSchedule(
-        std::max(in.samplingA, in.samplingB), in.completenessA * in.completenessB);
+    const simvela::SamplingSchedule schedule = CoarseSchedule(in);
     int32_t n = 0;
     for (int32_t q = 0; q < simvela::QuarterCount; ++q) {
         // A quarter keeps its first scheduled days.
