@@ -15,33 +15,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
-#include <map>
 #include <memory>
 
-namespace {
-
 using Rows = QList<QList<int>>;
-
-// The shown tabs of the strip by the rows they are drawn in, from the top,
-// each row from the left.
-Rows drawnRows(const WrappingTabBar* bar)
-{
-    std::map<int, std::map<int, int>> byTop;
-    for (int i = 0; i < bar->count(); ++i) {
-        const QRect rect = bar->tabRect(i);
-        if (!rect.isEmpty())
-            byTop[rect.top()][rect.left()] = i;
-    }
-    Rows rows;
-    for (const auto& [top, row] : byTop) {
-        rows.append(QList<int>());
-        for (const auto& [left, i] : row)
-            rows.back().append(i);
-    }
-    return rows;
-}
-
-}  // namespace
 
 class TestWrappingTabs : public QObject {
     Q_OBJECT

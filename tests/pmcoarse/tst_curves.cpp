@@ -57,6 +57,7 @@ private slots:
     void newGraphCopiesPageOne();
     void newGraphCountsPastPageFive();
     void everyCurveTabInView();
+    void curveTabRowsFollowTheClickedTab();
     void viewCurveShowsAndHidesDesigns();
     void clearAllResetsEverything();
     void clearAllWithNothingOpen();
@@ -127,6 +128,19 @@ void TestCurves::everyCurveTabInView()
     }
     click("btnClearAll");
     QTRY_COMPARE(tabs->tabBar()->rowCount(), 1);
+    verifyTabsInView(*tabs);
+}
+
+// A click on a curve tab in another row brings its row next to the page, as
+// the page shown below is the tab's.
+void TestCurves::curveTabRowsFollowTheClickedTab()
+{
+    frmMain->resize(frmMain->sizeHint());
+    auto* tabs = control<WrappingTabWidget>("PageControl");
+    for (int press = 0; press < 5; ++press)
+        click("btnNewGraph");
+    QTRY_VERIFY(tabs->tabBar()->rowCount() > 1);
+    clickTabsWhereReported(*tabs, {1, 4, 0, 2, 3, 1});
     verifyTabsInView(*tabs);
 }
 
