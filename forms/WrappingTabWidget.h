@@ -56,9 +56,9 @@ private:
     Rows layOut(int width) const;
     // The width the tab control gives the bar.
     int availableWidth() const;
+    bool isShownAndEnabled(int index) const;
     // Makes the next shown and enabled tab before (step -1) or after (+1) the
     // current one current; false when there is none.
-    bool isShownAndEnabled(int index) const;
     bool stepToShownTab(int step);
     // True once the bar holds the focus that a click gives it (or when it
     // takes none): false when the control that had the focus kept it.
