@@ -1,6 +1,7 @@
 #include "WrappingTabWidget.h"
 
 #include "FocusedWheel.h"
+#include "WrappingTabAccessible.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,8 @@ WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent)
     forms::WheelOnlyWhenFocused(this);
     // QTabBar repaints only where its single row would put the two tabs.
     connect(this, &QTabBar::currentChanged, this, qOverload<>(&QWidget::update));
+    // QTabBar's own accessibility places the tabs on its single row.
+    forms::InstallWrappingTabAccessibility();
 }
 
 int WrappingTabBar::availableWidth() const
@@ -63,6 +66,14 @@ WrappingTabBar::Rows WrappingTabBar::layOut(int width) const
         widths[static_cast<size_t>(i)] = hint.width();
         x += hint.width();
     }
+    // The current tab's row next to the pages, so that no other row stands
+    // between the tab and its page; the rows above keep their order.
+    const int current = currentIndex();
+    const auto currentRow = std::find_if(rows.begin(), rows.end(), [current](const std::vector<int>& row) {
+        return std::find(row.begin(), row.end(), current) != row.end();
+    });
+    if (currentRow != rows.end())
+        std::rotate(currentRow, currentRow + 1, rows.end());
     // Rows filled to the full width, as multi-row tab controls are drawn.
     if (rows.size() > 1) {
         for (const std::vector<int>& row : rows) {
@@ -221,9 +232,32 @@ void WrappingTabBar::mousePressEvent(QMouseEvent* event)
         return;
     }
     const int i = tabAt(event->position().toPoint());
-    if (i >= 0 && isTabEnabled(i))
-        setCurrentIndex(i);
+    // Qt has offered the bar the focus before it delivers a user's press.
+    if (event->spontaneous())
+        turnTo(i);
+    else
+        clickTab(i);
     event->accept();
+}
+
+void WrappingTabBar::clickTab(int index)
+{
+    // A press that does not come from the mouse moves the focus as a click
+    // would, so that the control it leaves may refuse.
+    if (isShownAndEnabled(index) && !hasClickFocus())
+        setFocus(Qt::MouseFocusReason);
+    turnTo(index);
+}
+
+bool WrappingTabBar::hasClickFocus() const
+{
+    return (focusPolicy() & Qt::ClickFocus) != Qt::ClickFocus || window()->focusWidget() == this;
+}
+
+void WrappingTabBar::turnTo(int index)
+{
+    if (isShownAndEnabled(index) && hasClickFocus())
+        setCurrentIndex(index);
 }
 
 void WrappingTabBar::mouseMoveEvent(QMouseEvent* event)
@@ -237,10 +271,15 @@ void WrappingTabBar::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool WrappingTabBar::isShownAndEnabled(int index) const
+{
+    return index >= 0 && index < count() && isTabVisible(index) && isTabEnabled(index);
+}
+
 bool WrappingTabBar::stepToShownTab(int step)
 {
     for (int i = currentIndex() + step; i >= 0 && i < count(); i += step) {
-        if (isTabVisible(i) && isTabEnabled(i)) {
+        if (isShownAndEnabled(i)) {
             setCurrentIndex(i);
             return true;
         }

@@ -7,12 +7,14 @@
 #include <QTabWidget>
 #include <vector>
 
-// The tab bar of a WrappingTabWidget. It keeps QTabBar's tabs, current index,
-// signals and keyboard handling, and lays the tabs out itself: in rows from the
-// top, in index order, a row filled to the full width once there are several.
+// The tab bar of a WrappingTabWidget, above its pages. It keeps QTabBar's
+// tabs, current index, signals and keyboard handling, and lays the tabs out
+// itself: in rows of tabs in index order, a row filled to the full width once
+// there are several, and the row of the current tab next to the pages (the
+// other rows above it in their order), as multi-row tab controls do.
 // Clicking a tab takes the focus (as a click on any control does); the wheel
 // turns the tabs only while the bar has the focus, otherwise it scrolls what
-// lies around it.
+// lies around it. Assistive technology sees the tabs where they are drawn.
 class WrappingTabBar final : public QTabBar {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ public:
     QRect tabRect(int index) const;
     int tabAt(const QPoint& pos) const;
     int rowCount() const;
+
+    // Makes a shown, enabled tab current as a click on it does: the bar takes
+    // the focus first, and the page stays when the control that had the focus
+    // keeps it. Assistive technology's press on a tab comes here too.
+    void clickTab(int index);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,9 +56,15 @@ private:
     Rows layOut(int width) const;
     // The width the tab control gives the bar.
     int availableWidth() const;
+    bool isShownAndEnabled(int index) const;
     // Makes the next shown and enabled tab before (step -1) or after (+1) the
     // current one current; false when there is none.
     bool stepToShownTab(int step);
+    // True once the bar holds the focus that a click gives it (or when it
+    // takes none): false when the control that had the focus kept it.
+    bool hasClickFocus() const;
+    // Makes a shown, enabled tab current if the bar has its click focus.
+    void turnTo(int index);
 
     QPoint hoverPos{-1, -1};
 };

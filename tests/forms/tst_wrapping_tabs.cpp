@@ -1,10 +1,13 @@
 // The wrapping tab strip: rows as the width needs, every shown tab in full
-// view, tabs shown and hidden at run time, and the mouse, keys and wheel on
-// the tab bar itself.
+// view, the current tab's row next to the pages, tabs shown and hidden at run
+// time, the mouse, keys and wheel on the tab bar itself, and what assistive
+// technology sees of it and does with it.
 
+#include "InputExitWatcher.h"
 #include "TabRects.h"
 #include "WrappingTabWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
+
+using Rows = QList<QList<int>>;
 
 class TestWrappingTabs : public QObject {
     Q_OBJECT
@@ -23,10 +29,18 @@ private slots:
     void rowsAsTheWidthNeeds();
     void pagesStartBelowTheRows();
     void clickOnATabInAnyRow();
+    void currentRowNextToThePages_data();
+    void currentRowNextToThePages();
+    void assistiveTechnologySeesTheDrawnTabs_data();
+    void assistiveTechnologySeesTheDrawnTabs();
+    void pressFromAssistiveTechnologyLeavesAnInputAsAClick_data();
+    void pressFromAssistiveTechnologyLeavesAnInputAsAClick();
     void arrowKeysSkipHiddenTabs();
     void wheelTurnsTabsOnlyWhenFocused();
 
 private:
+    void showAllTabs();
+
     QScrollArea* window = nullptr;
     WrappingTabWidget* tabs = nullptr;
 };
@@ -49,6 +63,13 @@ void TestWrappingTabs::init()
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestWrappingTabs::showAllTabs()
+{
+    for (int i = 1; i < tabs->count(); ++i)
+        tabs->setTabVisible(i, true);
+    QTRY_COMPARE(tabs->tabBar()->rowCount(), 3);
 }
 
 void TestWrappingTabs::cleanup()
@@ -161,6 +182,141 @@ void TestWrappingTabs::wheelTurnsTabsOnlyWhenFocused()
     bar->setFocus(Qt::TabFocusReason);
     QVERIFY(turn());
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+// Five tabs on three rows; the first is current, so its row starts next to
+// the pages.
+void TestWrappingTabs::currentRowNextToThePages_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<Rows>("rows");
+    QTest::newRow("at first") << QList<int>{} << Rows{{2, 3}, {4}, {0, 1}};
+    QTest::newRow("second tab, same row") << QList<int>{1} << Rows{{2, 3}, {4}, {0, 1}};
+    QTest::newRow("third tab") << QList<int>{2} << Rows{{0, 1}, {4}, {2, 3}};
+    QTest::newRow("fifth tab") << QList<int>{4} << Rows{{0, 1}, {2, 3}, {4}};
+    QTest::newRow("fifth, then second") << QList<int>{4, 1} << Rows{{2, 3}, {4}, {0, 1}};
+    QTest::newRow("third, then fourth") << QList<int>{2, 3} << Rows{{0, 1}, {4}, {2, 3}};
+}
+
+void TestWrappingTabs::currentRowNextToThePages()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(Rows, rows);
+    showAllTabs();
+    WrappingTabBar* bar = tabs->tabBar();
+    for (const int i : clicks) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        QCOMPARE(tabs->currentIndex(), i);
+    }
+    QCOMPARE(drawnRows(bar), rows);
+    // Nothing between the current tab and its page.
+    const QRect current = bar->tabRect(tabs->currentIndex());
+    QCOMPARE(current.bottom(), bar->height() - 1);
+    QVERIFY(tabs->currentWidget()->mapTo(tabs, QPoint()).y() >= bar->mapTo(tabs, current.bottomLeft()).y());
+    verifyTabsInView(*tabs);
+}
+
+void TestWrappingTabs::assistiveTechnologySeesTheDrawnTabs_data()
+{
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("first only") << QList<int>{0};
+    QTest::newRow("all on three rows") << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("every other") << QList<int>{0, 2, 4};
+    QTest::newRow("last two") << QList<int>{3, 4};
+}
+
+// Each shown tab is reported where it is drawn, on the screen, and a click
+// there selects it; hidden tabs are reported invisible and off screen (not
+// showing, for the platforms' bridges), with no place, and no point finds them.
+void TestWrappingTabs::assistiveTechnologySeesTheDrawnTabs()
+{
+    QFETCH(QList<int>, shown);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabVisible(i, shown.contains(i));
+    WrappingTabBar* bar = tabs->tabBar();
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(strip != nullptr);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+
+    // In turn from the last shown tab to the first, each click moving rows.
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            QAccessibleInterface* tab = strip->child(i);
+            QVERIFY(tab != nullptr);
+            QCOMPARE(strip->indexOfChild(tab), i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), tabs->tabText(i));
+            const QAccessible::State state = tab->state();
+            if (!shown.contains(i)) {
+                QVERIFY(state.invisible);
+                QVERIFY(state.offscreen);
+                QVERIFY(tab->rect().isEmpty());
+                continue;
+            }
+            const QRect drawn = bar->tabRect(i);
+            QCOMPARE(tab->rect(), QRect(bar->mapToGlobal(drawn.topLeft()), drawn.size()));
+            QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+            QVERIFY(!state.invisible);
+            QVERIFY(!state.offscreen);
+            QCOMPARE(state.selected, i == tabs->currentIndex());
+        }
+        const int target = *it;
+        const QPoint reported = strip->child(target)->rect().center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFromGlobal(reported));
+        QCOMPARE(tabs->currentIndex(), target);
+        QVERIFY(strip->child(target)->state().selected);
+        QVERIFY(strip->child(target)->state().focused);
+        QCOMPARE(strip->focusChild(), strip->child(target));
+        QCOMPARE(strip->text(QAccessible::Name), tabs->tabText(target));
+    }
+}
+
+void TestWrappingTabs::pressFromAssistiveTechnologyLeavesAnInputAsAClick_data()
+{
+    QTest::addColumn<bool>("byAssistiveTechnology");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::newRow("click, accepted") << false << "ok" << 3;
+    QTest::newRow("click, refused") << false << "bad" << 0;
+    QTest::newRow("press, accepted") << true << "ok" << 3;
+    QTest::newRow("press, refused") << true << "bad" << 0;
+}
+
+// A press on a tab from assistive technology takes the focus from an input as
+// a click does, so the input's exit test runs, and a refused value keeps the
+// focus and the page.
+void TestWrappingTabs::pressFromAssistiveTechnologyLeavesAnInputAsAClick()
+{
+    QFETCH(bool, byAssistiveTechnology);
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    showAllTabs();
+    auto* edit = new QLineEdit(tabs->widget(0));
+    edit->show();
+    int tests = 0;
+    std::unique_ptr<InputExitWatcher> watcher;
+    watcher = std::make_unique<InputExitWatcher>(window, std::vector<QLineEdit*>{edit}, [&](int) {
+        ++tests;
+        if (edit->text() != "ok")
+            watcher->putFocusBack(edit);
+    });
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, text);
+    WrappingTabBar* bar = tabs->tabBar();
+
+    if (byAssistiveTechnology) {
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(bar)->child(3);
+        QAccessibleActionInterface* actions = tab->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    }
+
+    QCOMPARE(tests, 1);
+    QCOMPARE(tabs->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget(), page == 0 ? static_cast<QWidget*>(edit) : bar);
 }
 
 QTEST_MAIN(TestWrappingTabs)

@@ -4,9 +4,12 @@
 
 #include "WrappingTabWidget.h"
 
+#include <QAccessible>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 
 inline QRect tabRectOf(const QTabWidget* tabs, int index)
 {
@@ -32,5 +35,48 @@ inline void verifyTabsInView(const WrappingTabWidget& tabs)
         QCOMPARE(bar->tabAt(rect.center()), i);
         for (int j = 0; j < i; ++j)
             QVERIFY(!rect.intersects(bar->tabRect(j)));
+    }
+}
+
+// The shown tabs of a wrapping strip by the rows they are drawn in, from the
+// top, each row from the left.
+inline QList<QList<int>> drawnRows(const WrappingTabBar* bar)
+{
+    std::map<int, std::map<int, int>> byTop;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect rect = bar->tabRect(i);
+        if (!rect.isEmpty())
+            byTop[rect.top()][rect.left()] = i;
+    }
+    QList<QList<int>> rows;
+    for (const auto& [top, row] : byTop) {
+        rows.append(QList<int>());
+        for (const auto& [left, i] : row)
+            rows.back().append(i);
+    }
+    return rows;
+}
+
+// Clicks the tabs of a wrapping strip in the order given, each at the centre
+// of the place that assistive technology reports for it (where a screen
+// reader's user or a test would click). Each click selects its tab, whose row
+// moves next to the page, the tabs of every row still in their order.
+inline void clickTabsWhereReported(const WrappingTabWidget& tabs, const QList<int>& order)
+{
+    WrappingTabBar* bar = tabs.tabBar();
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(strip != nullptr);
+    for (const int i : order) {
+        const QString caption = tabs.tabText(i);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFromGlobal(strip->child(i)->rect().center()));
+        QVERIFY2(tabs.currentIndex() == i, qPrintable(caption));
+        const QList<QList<int>> rows = drawnRows(bar);
+        QVERIFY2(rows.size() > 1, qPrintable(caption));
+        QVERIFY2(rows.back().contains(i), qPrintable(caption));
+        for (const QList<int>& row : rows)
+            QVERIFY2(std::is_sorted(row.begin(), row.end()), qPrintable(caption));
+        QCOMPARE(bar->tabRect(i).bottom(), bar->height() - 1);
+        QVERIFY(tabs.currentWidget()->isVisible());
+        QVERIFY(tabs.currentWidget()->mapTo(&tabs, QPoint()).y() >= bar->geometry().bottom());
     }
 }

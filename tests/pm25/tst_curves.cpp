@@ -166,6 +166,8 @@ private slots:
 
     void newGraph_data() { addPageRows(); }
     void newGraph();
+    void designTabRowsFollowTheClickedTab_data() { addPageRows(); }
+    void designTabRowsFollowTheClickedTab();
     void displayLists_data() { addPageRows(); }
     void displayLists();
     void emptyGrayZone_data() { addPageRows(); }
@@ -272,6 +274,22 @@ void TestCurves::newGraph()
     }
     QVERIFY(!control<QCheckBox>(numbered(other.checkBox, 1))->isEnabled());
     QVERIFY(fixture.messages.entries.empty());
+}
+
+// With five designs open the tabs wrap; a click on a tab in another row
+// brings its row next to the page, as the design shown below is the tab's.
+void TestCurves::designTabRowsFollowTheClickedTab()
+{
+    QFETCH(QString, which);
+    const Page p = page(which);
+    showPage(p);
+    for (int press = 0; press < 5; ++press)
+        clickTool("btnNewGraph");
+    auto* tabs = qobject_cast<WrappingTabWidget*>(p.designTabs);
+    QVERIFY(tabs != nullptr);
+    QVERIFY(tabs->tabBar()->rowCount() > 1);
+    clickTabsWhereReported(*tabs, {1, 4, 0, 2, 3, 1});
+    verifyTabsInView(*tabs);
 }
 
 void TestCurves::displayLists()

@@ -112,7 +112,8 @@ void TestCurves::newGraphCountsPastPageFive()
 }
 
 // The curve tabs wrap onto rows at the window's first size, every shown one
-// whole, and go back to one row as pages close.
+// whole, a click on a tab in another row brings its row next to the page (the
+// page below is the tab's), and they go back to one row as pages close.
 void TestCurves::everyCurveTabInView()
 {
     frmMain->resize(frmMain->sizeHint());
@@ -125,6 +126,8 @@ void TestCurves::everyCurveTabInView()
         clickCurveTab(k);
         QCOMPARE(tabs->currentIndex(), k - 1);
     }
+    clickTabsWhereReported(*tabs, {1, 4, 0, 2, 3, 1});
+    verifyTabsInView(*tabs);
     click("btnClearAll");
     QTRY_COMPARE(tabs->tabBar()->rowCount(), 1);
     verifyTabsInView(*tabs);
