@@ -75,6 +75,18 @@ QString& lastFolder()
     return folder;
 }
 
+// The graph asks for its export and print dialogs; these are they.
+struct ExportUiInstaller {
+    ExportUiInstaller()
+    {
+        PESGraph::setExportUi({[](PESGraph& graph) {
+                                   ExportDialog dialog(&graph, graph.window());
+                                   dialog.exec();
+                               },
+                               [](const PESGraph& graph, QWidget* parent) { ExportDialog::print(&graph, parent); }});
+    }
+} exportUiInstaller;
+
 }  // namespace
 
 ExportDialog::ExportDialog(const PESGraph* graph, QWidget* parent)
