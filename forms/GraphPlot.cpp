@@ -313,6 +313,12 @@ bool GraphPlot::eventFilter(QObject* watched, QEvent* event)
             popupRequested(menuEvent->globalPos());
         return true;
     }
+    // The graph does not zoom, so a turn of the wheel over it is left to what
+    // holds it (the window's scrolling area) instead of being taken by the plot.
+    if (event->type() == QEvent::Wheel) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

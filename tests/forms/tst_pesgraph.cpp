@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "PESGraph.h"
 #include "SampleGraph.h"
+#include "WheelTurn.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -178,6 +182,28 @@ void exportAs(PESGraph& graph, int format, const QString& folder, const QString&
               [&] { graph.GraphAction(pe::LaunchExport); });
 }
 
+// Opens the popup of the shown `graph` with a right click on its plot and
+// chooses `item` from it.
+void chooseFromPopup(PESGraph& graph, const QString& item)
+{
+    auto* plot = graph.findChild<QWidget*>(QStringLiteral("plot"));
+    QVERIFY(plot);
+    whileOpen([] { return QApplication::activePopupWidget(); },
+              [&](QWidget* popup) {
+                  auto* menu = qobject_cast<QMenu*>(popup);
+                  QVERIFY(menu);
+                  for (QAction* a : menu->actions())
+                      if (a->text() == item)
+                          menu->setActiveAction(a);
+                  QVERIFY(menu->activeAction() && menu->activeAction()->text() == item);
+                  QTest::keyClick(menu, Qt::Key_Return);
+              },
+              [&] {
+                  QTest::mouseClick(graph.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                    plot->mapTo(graph.window(), plot->rect().center()));
+              });
+}
+
 }  // namespace
 
 class TestPESGraph : public QObject {
@@ -222,6 +248,8 @@ private slots:
     void exportAsksBeforeReplacing();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
+    void exportAndPrintAskForTheInstalledDialogs();
+    void wheelOverThePlotScrollsWhatHoldsTheGraph();
 
 private:
     std::unique_ptr<PESGraph> graph;
@@ -956,6 +984,65 @@ void TestPESGraph::popupOffersExportAndMaximize()
     QCOMPARE(copy->drawnPoints(2), graph->drawnPoints(2));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     window->close();
+}
+
+void TestPESGraph::exportAndPrintAskForTheInstalledDialogs()
+{
+    // The export dialog installs itself when the library loads; the graph then
+    // asks whatever is installed, for itself, by GraphAction 6 and by the
+    // popup's "Print...".
+    QStringList asked;
+    const PESGraph::ExportUi installed = PESGraph::setExportUi(
+        {[&](PESGraph& g) { asked << QStringLiteral("export ") + g.objectName(); },
+         [&](const PESGraph& g, QWidget* parent) {
+             asked << QStringLiteral("print %1 over %2").arg(g.objectName(), parent->objectName());
+         }});
+    const auto restore = qScopeGuard([&] { PESGraph::setExportUi(installed); });
+    QVERIFY(installed.launchExport && installed.print);
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* inWindow = new PESGraph(&window);
+    inWindow->setObjectName(QStringLiteral("annual"));
+    inWindow->resize(600, 400);
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    inWindow->GraphAction(pe::LaunchExport);
+    chooseFromPopup(*inWindow, QStringLiteral("Print..."));
+    QCOMPARE(asked, QStringList({QStringLiteral("export annual"), QStringLiteral("print annual over window")}));
+}
+
+void TestPESGraph::wheelOverThePlotScrollsWhatHoldsTheGraph()
+{
+    // The graph does not zoom or pan: the wheel over its plot scrolls the area
+    // that holds it, and neither the wheel nor a drag moves the axes.
+    QScrollArea area;
+    auto* inArea = new PESGraph;
+    fillSample(*inArea);
+    inArea->setMinimumSize(600, 900);
+    area.setWidget(inArea);
+    area.resize(400, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QScrollBar* bar = area.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    const QPoint at = area.viewport()->mapTo(&area, area.viewport()->rect().center());
+    QWidget* hit = area.childAt(at);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), QStringLiteral("plot"));
+    const auto xRange = inArea->drawnXRange();
+    const auto yRange = inArea->drawnYRange();
+
+    QVERIFY(turnWheel(hit, hit->mapFrom(&area, at)) != hit);
+    QVERIFY2(bar->value() > 0, "the wheel did not scroll");
+    const QPoint from = hit->rect().center();
+    QTest::mousePress(hit, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(hit, from + QPoint(60, 40));
+    QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 40));
+    QCOMPARE(inArea->drawnXRange(), xRange);
+    QCOMPARE(inArea->drawnYRange(), yRange);
 }
 
 QTEST_MAIN(TestPESGraph)
