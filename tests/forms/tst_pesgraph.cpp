@@ -246,6 +246,8 @@ private slots:
     void exportDialogNamesTheGraph();
     void exportAsksBeforeReplacing_data();
     void exportAsksBeforeReplacing();
+    void exportProposesANameFromTheGraph_data();
+    void exportProposesANameFromTheGraph();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
     void exportAndPrintAskForTheInstalledDialogs();
@@ -918,6 +920,53 @@ void TestPESGraph::exportAsksBeforeReplacing()
         QVERIFY(file.readAll().startsWith(magic));
     }
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPESGraph::exportProposesANameFromTheGraph_data()
+{
+    // The graph's title as drawn, else its object name, made into a file name
+    // in the folder the save dialog shows.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("proposed");  // without the suffix
+    QTest::newRow("title") << "Decision Performance Curves for the Daily Standard" << "PESgrphDailyStnd"
+                           << "Decision Performance Curves for the Daily Standard";
+    QTest::newRow("separators and refused characters")
+        << "Annual / Daily: PM2.5\\PM10 <draft>?" << "g" << "Annual - Daily- PM2.5-PM10 -draft";
+    QTest::newRow("parent folders") << "../../etc/passwd" << "g" << "etc-passwd";
+    QTest::newRow("a user's home") << "~root/.ssh/graph" << "g" << "root-.ssh-graph";
+    QTest::newRow("line breaks and tabs") << "Annual\nStandard\t2024" << "g" << "Annual Standard 2024";
+    QTest::newRow("nothing left of the title") << " / .. / " << "PESgrphDailyStnd" << "PESgrphDailyStnd";
+    QTest::newRow("untitled and unnamed") << QString() << QString() << "graph";
+    QTest::newRow("long title, two bytes a letter")
+        << QString(150, QChar(0x00E9)) << "g" << QString(100, QChar(0x00E9));
+}
+
+void TestPESGraph::exportProposesANameFromTheGraph()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, objectName);
+    QFETCH(QString, proposed);
+    graph->setMainTitle(title);
+    graph->setObjectName(objectName);
+    graph->GraphAction(pe::Reinitialize);
+    QString typed, folder, selected;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                                folder = files->directory().absolutePath();
+                                selected = files->selectedFiles().value(0);
+                                files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph->GraphAction(pe::LaunchExport); });
+    QCOMPARE(typed, proposed + QStringLiteral(".png"));
+    QCOMPARE(selected, QDir(folder).filePath(typed));
 }
 
 void TestPESGraph::popupOffersExportAndMaximize_data()
