@@ -90,6 +90,9 @@ GraphPlot::GraphPlot(const GraphState& model, QWidget* owner)
     plot->setObjectName(QStringLiteral("plot"));
     plot->setBackground(Qt::white);
     plot->setInteractions(QCP::Interactions());
+    // QCustomPlot keeps every mouse event from the widgets around it; the graph
+    // passes on the wheel (see eventFilter), which must then reach them.
+    plot->setAttribute(Qt::WA_NoMousePropagation, false);
     plot->setPlottingHint(QCP::phCacheLabels, true);
     plot->setNoAntialiasingOnDrag(false);
 
