@@ -75,6 +75,54 @@ QString& lastFolder()
     return folder;
 }
 
+// A file name made of `text`, or empty. Only a name comes of it, in the folder
+// the dialog shows: path separators and the characters file systems refuse
+// become dashes, and leading dots or a tilde (a hidden file, the parent folder,
+// a user's home) are dropped, as are trailing dots and spaces.
+QString fileNameFrom(const QString& text)
+{
+    // Room for the suffix within the usual limit of 255 bytes.
+    constexpr int MaxNameBytes = 200;
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (const QChar c : text)
+        name += !c.isPrint() ? QChar(QLatin1Char(' ')) : refused.contains(c) ? QChar(QLatin1Char('-')) : c;
+    name = name.simplified().left(MaxNameBytes);
+    while (name.toUtf8().size() > MaxNameBytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    static const QString leading = QStringLiteral(".~- "), trailing = QStringLiteral(".- ");
+    while (!name.isEmpty() && leading.contains(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && trailing.contains(name.back()))
+        name.chop(1);
+    return name;
+}
+
+// The name the save dialog proposes, drawn from the graph so that the dialogs
+// "Print" opens for a page's graphs do not propose one file: its title as
+// drawn, else its object name.
+QString proposedName(const PESGraph& graph)
+{
+    for (const QString& source : {graph.drawnText(pe::MainTitle), graph.objectName()}) {
+        const QString name = fileNameFrom(source);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("graph");
+}
+
+// The graph asks for its export and print dialogs; these are they.
+struct ExportUiInstaller {
+    ExportUiInstaller()
+    {
+        PESGraph::setExportUi({[](PESGraph& graph) {
+                                   ExportDialog dialog(&graph, graph.window());
+                                   dialog.exec();
+                               },
+                               [](const PESGraph& graph, QWidget* parent) { ExportDialog::print(&graph, parent); }});
+    }
+} exportUiInstaller;
+
 }  // namespace
 
 ExportDialog::ExportDialog(const PESGraph* graph, QWidget* parent)
@@ -125,7 +173,7 @@ void ExportDialog::btnExportClick()
         filters << ui->cboFormat->itemText(i);
     SaveDialog dialog(this, windowTitle(), filters, ui->cboFormat->currentIndex());
     dialog.setDirectory(lastFolder());
-    dialog.selectFile(QStringLiteral("graph.") + suffix());
+    dialog.selectFile(proposedName(*graph) + QLatin1Char('.') + suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();

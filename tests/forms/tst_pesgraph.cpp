@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "PESGraph.h"
 #include "SampleGraph.h"
+#include "WheelTurn.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -178,6 +182,28 @@ void exportAs(PESGraph& graph, int format, const QString& folder, const QString&
               [&] { graph.GraphAction(pe::LaunchExport); });
 }
 
+// Opens the popup of the shown `graph` with a right click on its plot and
+// chooses `item` from it.
+void chooseFromPopup(PESGraph& graph, const QString& item)
+{
+    auto* plot = graph.findChild<QWidget*>(QStringLiteral("plot"));
+    QVERIFY(plot);
+    whileOpen([] { return QApplication::activePopupWidget(); },
+              [&](QWidget* popup) {
+                  auto* menu = qobject_cast<QMenu*>(popup);
+                  QVERIFY(menu);
+                  for (QAction* a : menu->actions())
+                      if (a->text() == item)
+                          menu->setActiveAction(a);
+                  QVERIFY(menu->activeAction() && menu->activeAction()->text() == item);
+                  QTest::keyClick(menu, Qt::Key_Return);
+              },
+              [&] {
+                  QTest::mouseClick(graph.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                    plot->mapTo(graph.window(), plot->rect().center()));
+              });
+}
+
 }  // namespace
 
 class TestPESGraph : public QObject {
@@ -220,8 +246,12 @@ private slots:
     void exportDialogNamesTheGraph();
     void exportAsksBeforeReplacing_data();
     void exportAsksBeforeReplacing();
+    void exportProposesANameFromTheGraph_data();
+    void exportProposesANameFromTheGraph();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
+    void exportAndPrintAskForTheInstalledDialogs();
+    void wheelOverThePlotScrollsWhatHoldsTheGraph();
 
 private:
     std::unique_ptr<PESGraph> graph;
@@ -892,6 +922,53 @@ void TestPESGraph::exportAsksBeforeReplacing()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+void TestPESGraph::exportProposesANameFromTheGraph_data()
+{
+    // The graph's title as drawn, else its object name, made into a file name
+    // in the folder the save dialog shows.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("proposed");  // without the suffix
+    QTest::newRow("title") << "Decision Performance Curves for the Daily Standard" << "PESgrphDailyStnd"
+                           << "Decision Performance Curves for the Daily Standard";
+    QTest::newRow("separators and refused characters")
+        << "Annual / Daily: PM2.5\\PM10 <draft>?" << "g" << "Annual - Daily- PM2.5-PM10 -draft";
+    QTest::newRow("parent folders") << "../../etc/passwd" << "g" << "etc-passwd";
+    QTest::newRow("a user's home") << "~root/.ssh/graph" << "g" << "root-.ssh-graph";
+    QTest::newRow("line breaks and tabs") << "Annual\nStandard\t2024" << "g" << "Annual Standard 2024";
+    QTest::newRow("nothing left of the title") << " / .. / " << "PESgrphDailyStnd" << "PESgrphDailyStnd";
+    QTest::newRow("untitled and unnamed") << QString() << QString() << "graph";
+    QTest::newRow("long title, two bytes a letter")
+        << QString(150, QChar(0x00E9)) << "g" << QString(100, QChar(0x00E9));
+}
+
+void TestPESGraph::exportProposesANameFromTheGraph()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, objectName);
+    QFETCH(QString, proposed);
+    graph->setMainTitle(title);
+    graph->setObjectName(objectName);
+    graph->GraphAction(pe::Reinitialize);
+    QString typed, folder, selected;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                                folder = files->directory().absolutePath();
+                                selected = files->selectedFiles().value(0);
+                                files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph->GraphAction(pe::LaunchExport); });
+    QCOMPARE(typed, proposed + QStringLiteral(".png"));
+    QCOMPARE(selected, QDir(folder).filePath(typed));
+}
+
 void TestPESGraph::popupOffersExportAndMaximize_data()
 {
     // How the user asks for the popup: the plot fills the graph but for a thin
@@ -956,6 +1033,65 @@ void TestPESGraph::popupOffersExportAndMaximize()
     QCOMPARE(copy->drawnPoints(2), graph->drawnPoints(2));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     window->close();
+}
+
+void TestPESGraph::exportAndPrintAskForTheInstalledDialogs()
+{
+    // The export dialog installs itself when the library loads; the graph then
+    // asks whatever is installed, for itself, by GraphAction 6 and by the
+    // popup's "Print...".
+    QStringList asked;
+    const PESGraph::ExportUi installed = PESGraph::setExportUi(
+        {[&](PESGraph& g) { asked << QStringLiteral("export ") + g.objectName(); },
+         [&](const PESGraph& g, QWidget* parent) {
+             asked << QStringLiteral("print %1 over %2").arg(g.objectName(), parent->objectName());
+         }});
+    const auto restore = qScopeGuard([&] { PESGraph::setExportUi(installed); });
+    QVERIFY(installed.launchExport && installed.print);
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* inWindow = new PESGraph(&window);
+    inWindow->setObjectName(QStringLiteral("annual"));
+    inWindow->resize(600, 400);
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    inWindow->GraphAction(pe::LaunchExport);
+    chooseFromPopup(*inWindow, QStringLiteral("Print..."));
+    QCOMPARE(asked, QStringList({QStringLiteral("export annual"), QStringLiteral("print annual over window")}));
+}
+
+void TestPESGraph::wheelOverThePlotScrollsWhatHoldsTheGraph()
+{
+    // The graph does not zoom or pan: the wheel over its plot scrolls the area
+    // that holds it, and neither the wheel nor a drag moves the axes.
+    QScrollArea area;
+    auto* inArea = new PESGraph;
+    fillSample(*inArea);
+    inArea->setMinimumSize(600, 900);
+    area.setWidget(inArea);
+    area.resize(400, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QScrollBar* bar = area.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    const QPoint at = area.viewport()->mapTo(&area, area.viewport()->rect().center());
+    QWidget* hit = area.childAt(at);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), QStringLiteral("plot"));
+    const auto xRange = inArea->drawnXRange();
+    const auto yRange = inArea->drawnYRange();
+
+    QVERIFY(turnWheel(hit, hit->mapFrom(&area, at)) != hit);
+    QVERIFY2(bar->value() > 0, "the wheel did not scroll");
+    const QPoint from = hit->rect().center();
+    QTest::mousePress(hit, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(hit, from + QPoint(60, 40));
+    QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 40));
+    QCOMPARE(inArea->drawnXRange(), xRange);
+    QCOMPARE(inArea->drawnYRange(), yRange);
 }
 
 QTEST_MAIN(TestPESGraph)
