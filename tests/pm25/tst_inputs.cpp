@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -247,6 +248,10 @@ private slots:
     void newGraphLeavingAnInput();
     void noTestWithoutAMoveByTheUser_data();
     void noTestWithoutAMoveByTheUser();
+    void everyOtherMoveOfTheFocus_data();
+    void everyOtherMoveOfTheFocus();
+    void dropsAreRefused_data();
+    void dropsAreRefused();
     void handlersServeTheirInputs_data();
     void handlersServeTheirInputs();
     void messageBoxStartsNoOtherTest_data();
@@ -670,13 +675,11 @@ void TestInputs::noTestWithoutAMoveByTheUser_data()
     QTest::newRow("Clear All") << "Clear All";
     QTest::newRow("Graph Properties, then a click into the dialog") << "Graph Properties";
     QTest::newRow("closing the main window") << "close";
-    QTest::newRow("a page turned by the program") << "page";
     QTest::newRow("a click on a label") << "label";
 }
 
 // Tool-bar buttons take no focus, and a command that leaves the focus where
-// it is runs no test; other windows, closing and moves that the program makes
-// run none either.
+// it is runs no test; other windows and closing run none either.
 void TestInputs::noTestWithoutAMoveByTheUser()
 {
     QFETCH(QString, action);
@@ -697,9 +700,6 @@ void TestInputs::noTestWithoutAMoveByTheUser()
     } else if (action == "close") {
         frmMain->close();
         QVERIFY(!frmMain->isVisible());
-    } else if (action == "page") {
-        control<QTabWidget>("PageControlStudy")->setCurrentIndex(1);
-        QVERIFY(!edit->hasFocus());
     } else {
         click(control<QLabel>("labelBias1"));
         QCOMPARE(focusName(), edit->objectName());
@@ -707,6 +707,124 @@ void TestInputs::noTestWithoutAMoveByTheUser()
     QTest::qWait(20);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
     QCOMPARE(edit->text(), QString("0.5"));
+}
+
+void TestInputs::everyOtherMoveOfTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("turnedTabs");  // the tab control the move turns, if any
+    QTest::addColumn<bool>("refused");
+    const struct {
+        const char* tag;
+        const char* name;
+        const char* move;
+        const char* turnedTabs;
+    } moves[] = {
+        {"Ctrl+PageDown", "editBias1", "Ctrl+PageDown", "PageControl"},
+        {"Ctrl+PageUp", "editBias2", "Ctrl+PageUp", "PageControl"},
+        {"Ctrl+Tab", "editBias1", "Ctrl+Tab", "PageControl"},
+        {"AQI page, Ctrl+PageDown", "editDailyDrift1", "Ctrl+PageDown", "PageControl2"},
+        {"a page turned by the program", "editBias1", "program turns the page", "PageControlStudy"},
+        {"focus set by assistive technology", "editBias1", "assistive technology", ""},
+    };
+    for (const auto& m : moves) {
+        QTest::addRow("%s, refused", m.tag) << m.name << m.move << m.turnedTabs << true;
+        QTest::addRow("%s, value passes", m.tag) << m.name << m.move << m.turnedTabs << false;
+    }
+}
+
+// However the focus leaves an input for another control of the window, its
+// test runs once: a refused value takes the focus back, on its own page, and
+// the "Update Graph" that follows computes nothing.
+void TestInputs::everyOtherMoveOfTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, move);
+    QFETCH(QString, turnedTabs);
+    QFETCH(bool, refused);
+    const bool aqi = name == "editDailyDrift1";
+    control<QTabWidget>(aqi ? "PageControl2" : "PageControl")->setTabVisible(1, true);
+    QLineEdit* edit = input(name);
+    const QString text = refused ? "0.5" : ".2";
+    prepare(edit, text);
+    if (QTest::currentTestFailed())
+        return;
+    auto* tabs = turnedTabs.isEmpty() ? nullptr : control<QTabWidget>(turnedTabs);
+    const int page = tabs ? tabs->currentIndex() : -1;
+    EventCounter shown(QEvent::Show);
+    frmSplash->installEventFilter(&shown);
+
+    if (move == "Ctrl+PageDown")
+        QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
+    else if (move == "Ctrl+PageUp")
+        QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
+    else if (move == "Ctrl+Tab")
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    else if (move == "program turns the page")
+        tabs->setCurrentIndex(1);
+    else
+        QAccessible::queryAccessibleInterface(input("editDailyStd1"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::setFocusAction());
+    QTest::qWait(20);
+
+    QCOMPARE(edit->text(), text);
+    if (!refused) {
+        QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
+        QVERIFY(focusName() != name);
+        if (tabs)
+            QVERIFY(tabs->currentIndex() != page);
+        return;
+    }
+    const QString message = aqi ? outOfBounds("Daily Drift", "0 and .2") : outOfBounds("Bias", "0 and .3");
+    QCOMPARE(recordedText(fixture.messages), "[Error] " + message);
+    QCOMPARE(focusName(), name);
+    QVERIFY(edit->isVisible());
+    if (tabs)
+        QCOMPARE(tabs->currentIndex(), page);
+
+    const QString design = name.right(1);
+    click(control<QPushButton>((aqi ? "btnUpdateAQI" : "btnUpdate") + design));
+    QTest::qWait(20);
+    QCOMPARE(recordedText(fixture.messages), "[Error] " + message + " | [Error] " + message);
+    QCOMPARE(focusName(), name);
+    QCOMPARE(shown.count(frmSplash), 0);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain) + MainWindowProbe::aqiSubsetCount(*frmMain), 0);
+    QVERIFY(input((aqi ? "editAQIa" : "edita") + design)->text().isEmpty());
+}
+
+void TestInputs::dropsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"editErrorTypeI", "editBias1", "editsampling1", "editAQIStd1", "editMeasCVAQI1"})
+        QTest::newRow(name) << name;
+}
+
+// A drop would change an input's text without the focus passing through it:
+// the inputs take none, even when the events reach them.
+void TestInputs::dropsAreRefused()
+{
+    QFETCH(QString, name);
+    QLineEdit* edit = input(name);
+    reveal(edit);
+    const QString before = edit->text();
+    QVERIFY(!edit->acceptDrops());
+    QMimeData dropped;
+    dropped.setText("500");
+    const QPoint pos = centre(edit);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDragMoveEvent over(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &over);
+    QVERIFY(!over.isAccepted());
+    QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(edit->text(), before);
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
 }
 
 void TestInputs::handlersServeTheirInputs_data()
