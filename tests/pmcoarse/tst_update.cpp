@@ -7,7 +7,9 @@
 #include "MainWindowProbe.h"
 #include "PESGraph.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QPushButton>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -47,6 +49,18 @@ struct Snapshot {
     }
 };
 
+// Counts how often a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestUpdate : public QObject {
@@ -67,6 +81,8 @@ private slots:
     void statusMessages();
     void statusStaysUntilWrittenOrCleared();
     void refusedUpdateChangesNothing();
+    void valueOutOfRangeStopsUpdate_data();
+    void valueOutOfRangeStopsUpdate();
     void textsThatDoNotConvert_data();
     void textsThatDoNotConvert();
     void failureInsideTheCall();
@@ -222,6 +238,92 @@ void TestUpdate::refusedUpdateChangesNothing()
     QCOMPARE(input("editA3")->text(), QString());
     QVERIFY(!control<QCheckBox>("cbGraph3")->isChecked());
     QVERIFY(!frmSplash->isVisible());
+}
+
+void TestUpdate::valueOutOfRangeStopsUpdate_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("assistiveTechnology");
+    QTest::addColumn<QString>("refused");  // the first out of range in tab order
+    QTest::addColumn<QString>("message");
+    const auto outOfBounds = [](const char* field, const char* bounds) {
+        return QString("Value for %1 out of bounds.  Please enter a value between %2").arg(field, bounds);
+    };
+    const auto add = [](const char* tag, int design, const QStringList& inputs, const QStringList& texts,
+                        const char* refused, const QString& message) {
+        for (const bool at : {false, true}) {
+            QTest::addRow("%s%s", tag, at ? ", by assistive technology" : "")
+                << design << inputs << texts << at << refused << message;
+        }
+    };
+    add("autocorrelation", 1, {"editAutoCorrA1"}, {"0.95"}, "editAutoCorrA1",
+        outOfBounds("Auto Correlation", "0 and 0.9"));
+    add("percentile 1", 1, {"editDailyPercentile1"}, {"1"}, "editDailyPercentile1",
+        "Please enter a value between 0.75 and 1");
+    // The update reads the completeness before the ratio; the tab order puts it after.
+    add("tab order", 1, {"editCompletenessA1", "editAvgRatioA1"}, {"0.4", "3"}, "editAvgRatioA1",
+        outOfBounds("PM Coarse to PM2.5 Ratio", "0.1 and 2.25"));
+    add("column A before column B", 1, {"editRatioB1", "editRatioA1"}, {"12", "20"}, "editRatioA1",
+        outOfBounds("Ratio", "1.25 and 15"));
+    add("shared input first", 1, {"editDailyStd1", "editErrorTypeII"}, {"300", "0.6"}, "editErrorTypeII",
+        outOfBounds("Type II Error", "0.01 and 0.5"));
+    // Page 1's values do not stop design 2.
+    add("design 2", 2, {"editAutoCorrA1", "editAutoCorrA2"}, {"0.95", "0.95"}, "editAutoCorrA2",
+        outOfBounds("AutoCorrelation", "0 and 0.9"));
+}
+
+// A text that changed without the focus passing through its box (set by the
+// program or by assistive technology) is held against its range before the
+// library sees it: the first box out of range in tab order shows its own
+// message and gets the focus, and nothing is computed.
+void TestUpdate::valueOutOfRangeStopsUpdate()
+{
+    QFETCH(int, design);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, assistiveTechnology);
+    QFETCH(QString, refused);
+    QFETCH(QString, message);
+    useFake();
+    fillActionLimits(1);
+    // The first press raises the counter, each further one opens a page.
+    for (int press = 0; design > 1 && press < design; ++press)
+        click("btnNewGraph");
+    auto* button = control<QPushButton>(QString("btnUpdate%1").arg(design));
+    QVERIFY(button->isVisible());
+    // The focus waits on the button, so no box is left before the update.
+    button->setFocus();
+    for (int i = 0; i < inputs.size(); ++i) {
+        QLineEdit* edit = input(inputs[i]);
+        if (assistiveTechnology)
+            QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(0, edit->text().size(),
+                                                                                              texts[i]);
+        else
+            edit->setText(texts[i]);
+        QCOMPARE(edit->text(), texts[i]);
+    }
+    const Snapshot before = Snapshot::take();
+    const int subsets = MainWindowProbe::naaqsSubsetCount(*frmMain);
+    ShowCounter waitBoxShows;
+    frmSplash->installEventFilter(&waitBoxShows);
+    fixture.messages.entries.clear();
+
+    click(button);
+
+    QCOMPARE(shown(fixture.messages), QStringList{message});
+    QCOMPARE(fixture.messages.entries[0].kind, Kind::ErrorBox);
+    QCOMPARE(QApplication::focusWidget(), input(refused));
+    QVERIFY(input(refused)->isVisible());
+    for (int i = 0; i < inputs.size(); ++i)
+        QCOMPARE(input(inputs[i])->text(), texts[i]);
+    QCOMPARE(fakeEngine.calls, 0);
+    QCOMPARE(waitBoxShows.shows, 0);
+    QVERIFY(Snapshot::take() == before);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), subsets);
+    QCOMPARE(input(QString("edita%1").arg(design))->text(), QString());
+    QVERIFY(!control<QCheckBox>(QString("cbGraph%1").arg(design))->isChecked());
 }
 
 void TestUpdate::textsThatDoNotConvert_data()
