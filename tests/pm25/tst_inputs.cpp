@@ -880,6 +880,8 @@ void TestInputs::messageBoxStartsNoOtherTest_data()
     QTest::newRow("Tab, no number") << "Tab" << "x" << report << "editmeasurement1";
     QTest::newRow("click, no number") << "click" << "x" << report << "editDailyStd1";
     QTest::newRow("click straight to the widget, no number") << "direct" << "x" << report << "editDailyStd1";
+    // The page turns once the box has closed, and comes back.
+    QTest::newRow("Ctrl+PageDown, refused") << "Ctrl+PageDown" << "0.5" << refused << "editBias1";
 }
 
 // With real message boxes, which take the focus and give it back: one box,
@@ -898,6 +900,9 @@ void TestInputs::messageBoxStartsNoOtherTest()
         return;
     input("editmeasurement1")->setText("5");
     input("editDailyStd1")->setText("1");
+    auto* designTabs = control<QTabWidget>("PageControl");
+    designTabs->setTabVisible(1, true);
+    input("editDailyStd2")->setText("1");
 
     platform::setMessageService(nullptr);
     QStringList boxes;
@@ -913,6 +918,8 @@ void TestInputs::messageBoxStartsNoOtherTest()
     const auto leave = [&] {
         if (move == "Tab")
             QTest::keyClick(frmMain->focusWidget(), Qt::Key_Tab);
+        else if (move == "Ctrl+PageDown")
+            QTest::keyClick(frmMain->focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         else
             click(input("editDailyStd1"), move == "direct" ? Delivery::StraightToWidget : Delivery::WindowSystem);
         QTest::qWait(300);
@@ -922,8 +929,9 @@ void TestInputs::messageBoxStartsNoOtherTest()
     QCOMPARE(frmMain->focusWidget()->objectName(), focusAfter);
     // Without a window manager nobody makes the main window active again when
     // the box closes (the offscreen platform behaves alike); the next attempt
-    // to leave the input is tested all the same.
-    if (focusAfter == "editBias1" && move != "direct") {
+    // to leave the input by a key or a press through the window is tested all
+    // the same (keys reach only the active window, so no page turns).
+    if (focusAfter == "editBias1" && (move == "Tab" || move == "click")) {
         leave();
         QCOMPARE(boxes, QStringList({boxText, boxText}));
         QCOMPARE(frmMain->focusWidget()->objectName(), focusAfter);
@@ -938,6 +946,7 @@ void TestInputs::messageBoxStartsNoOtherTest()
     QCOMPARE(boxes, QStringList{boxText});
     QCOMPARE(focusName(), focusAfter);
     QCOMPARE(edit->text(), text);
+    QCOMPARE(designTabs->currentIndex(), 0);
 }
 
 void TestInputs::boxMovingTheFocusStartsNoTest_data()
