@@ -6,6 +6,7 @@
 #include "GraphProp.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "Paste.h"
 #include "TabRects.h"
 #include "WheelTurn.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -725,8 +725,8 @@ void TestInputs::everyOtherMoveOfTheFocus_data()
         {"Ctrl+PageUp", "editBias2", "Ctrl+PageUp", "PageControl"},
         {"Ctrl+Tab", "editBias1", "Ctrl+Tab", "PageControl"},
         {"AQI page, Ctrl+PageDown", "editDailyDrift1", "Ctrl+PageDown", "PageControl2"},
-        {"a page turned by the program", "editBias1", "program turns the page", "PageControlStudy"},
-        {"focus set by assistive technology", "editBias1", "assistive technology", ""},
+        {"a page turned by the program", "editBias1", "a page turned by the program", "PageControlStudy"},
+        {"focus set by assistive technology", "editBias1", "focus set by assistive technology", ""},
     };
     for (const auto& m : moves) {
         QTest::addRow("%s, refused", m.tag) << m.name << m.move << m.turnedTabs << true;
@@ -755,19 +755,7 @@ void TestInputs::everyOtherMoveOfTheFocus()
     EventCounter shown(QEvent::Show);
     frmSplash->installEventFilter(&shown);
 
-    if (move == "Ctrl+PageDown")
-        QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
-    else if (move == "Ctrl+PageUp")
-        QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
-    else if (move == "Ctrl+Tab")
-        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
-    else if (move == "program turns the page")
-        tabs->setCurrentIndex(1);
-    else
-        QAccessible::queryAccessibleInterface(input("editDailyStd1"))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::setFocusAction());
-    QTest::qWait(20);
+    moveFocusAway(edit, move, tabs, 1, input("editDailyStd1"));
 
     QCOMPARE(edit->text(), text);
     if (!refused) {
@@ -810,19 +798,7 @@ void TestInputs::dropsAreRefused()
     reveal(edit);
     const QString before = edit->text();
     QVERIFY(!edit->acceptDrops());
-    QMimeData dropped;
-    dropped.setText("500");
-    const QPoint pos = centre(edit);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    QVERIFY(!enter.isAccepted());
-    QDragMoveEvent over(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &over);
-    QVERIFY(!over.isAccepted());
-    QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    QVERIFY(!drop.isAccepted());
+    QVERIFY(!dropText(edit, "500"));
     QCOMPARE(edit->text(), before);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
 }

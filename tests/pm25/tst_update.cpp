@@ -6,12 +6,12 @@
 #include "Kormavel.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "TabRects.h"
 #include "PESGraph.h"
 #include "Simvela.h"
 #include "Splash.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -92,18 +92,6 @@ struct Extent {
         }
         minimum = std::min(minimum, lo);
         maximum = std::max(maximum, hi);
-    }
-};
-
-// Counts how often a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
     }
 };
 
@@ -548,42 +536,28 @@ void TestUpdate::errorAfterWaitBoxShownTakesItAway()
 
 void TestUpdate::valueOutOfRangeStopsUpdate_data()
 {
-    QTest::addColumn<bool>("aqiPage");
-    QTest::addColumn<int>("design");
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<bool>("assistiveTechnology");
-    QTest::addColumn<QString>("refused");  // the first out of range in tab order
-    QTest::addColumn<QString>("message");
-    const auto outOfBounds = [](const char* field, const char* bounds) {
-        return QString("Value for %1 out of bounds.  Please enter a value between %2").arg(field, bounds);
-    };
-    const auto add = [](const char* tag, bool aqi, int design, const QStringList& inputs, const QStringList& texts,
-                        const char* refused, const QString& message) {
-        for (const bool at : {false, true}) {
-            QTest::addRow("%s%s", tag, at ? ", by assistive technology" : "")
-                << aqi << design << inputs << texts << at << refused << message;
-        }
-    };
+    // The page of the input refused is the page updated.
+    addRefusedAtUpdateColumns();
+    const auto add = addRefusedAtUpdateRows;
+    const auto outOfBounds = outOfBoundsMessage;
     const QString bias = outOfBounds("Bias", "0 and .3");
-    add("NAAQS bias", false, 1, {"editBias1"}, {"0.5"}, "editBias1", bias);
-    add("NAAQS percentile 1", false, 1, {"editDailyPct1"}, {"1"}, "editDailyPct1",
-        outOfBounds("Daily Standard", "0.75 and 1"));
+    add("NAAQS bias", 1, {"editBias1"}, {"0.5"}, "editBias1", bias);
+    add("NAAQS percentile 1", 1, {"editDailyPct1"}, {"1"}, "editDailyPct1", outOfBounds("Daily Standard", "0.75 and 1"));
     // The update reads the bias before the daily standard; the tab order puts it after.
-    add("NAAQS tab order", false, 1, {"editBias1", "editDailyStd1"}, {"0.5", "10"}, "editDailyStd1",
+    add("NAAQS tab order", 1, {"editBias1", "editDailyStd1"}, {"0.5", "10"}, "editDailyStd1",
         outOfBounds("Daily Standard", "15 and 100"));
-    add("NAAQS shared input first", false, 1, {"editRatio1", "editErrorTypeII"}, {"9", "0.6"}, "editErrorTypeII",
+    add("NAAQS shared input first", 1, {"editRatio1", "editErrorTypeII"}, {"9", "0.6"}, "editErrorTypeII",
         outOfBounds("Type II Error", "0.01 and 0.5"));
     // Design 1's values do not stop design 2.
-    add("NAAQS design 2", false, 2, {"editBias1", "editBias2"}, {"0.5", "0.31"}, "editBias2", bias);
+    add("NAAQS design 2", 2, {"editBias1", "editBias2"}, {"0.5", "0.31"}, "editBias2", bias);
     // The update reads the measurement CV before the drift, and the annual bias
     // before the action limit.
-    add("AQI tab order", true, 1, {"editMeasCVAQI1", "editDailyDrift1"}, {"0.5", "0.3"}, "editDailyDrift1",
+    add("AQI tab order", 1, {"editMeasCVAQI1", "editDailyDrift1"}, {"0.5", "0.3"}, "editDailyDrift1",
         outOfBounds("Daily Drift", "0 and .2"));
-    add("AQI shared input first", true, 1, {"editAnnualBias1", "editAQIStd1"}, {"0.3", "600"}, "editAQIStd1",
+    add("AQI shared input first", 1, {"editAnnualBias1", "editAQIStd1"}, {"0.3", "600"}, "editAQIStd1",
         outOfBounds("Daily Action Limit", "5 and 500"));
     // The NAAQS page's values do not stop the AQI page.
-    add("AQI ignores NAAQS", true, 1, {"editErrorTypeI", "editAnnualBias1"}, {"0.9", "0.3"}, "editAnnualBias1",
+    add("AQI ignores NAAQS", 1, {"editErrorTypeI", "editAnnualBias1"}, {"0.9", "0.3"}, "editAnnualBias1",
         outOfBounds("Annual Bias", "0 and .2"));
 }
 
@@ -593,13 +567,9 @@ void TestUpdate::valueOutOfRangeStopsUpdate_data()
 // message and gets the focus, and nothing is computed.
 void TestUpdate::valueOutOfRangeStopsUpdate()
 {
-    QFETCH(bool, aqiPage);
-    QFETCH(int, design);
-    QFETCH(QStringList, inputs);
-    QFETCH(QStringList, texts);
-    QFETCH(bool, assistiveTechnology);
-    QFETCH(QString, refused);
-    QFETCH(QString, message);
+    const RefusedAtUpdate row = RefusedAtUpdate::currentRow();
+    const int design = row.design;
+    const bool aqiPage = control<QWidget>("SheetAQI")->isAncestorOf(control<QLineEdit>(row.refused));
     if (aqiPage)
         showAqiPage();
     // The first press raises the counter, each further one opens a design.
@@ -607,17 +577,9 @@ void TestUpdate::valueOutOfRangeStopsUpdate()
         click("btnNewGraph");
     const QString button = QString(aqiPage ? "btnUpdateAQI%1" : "btnUpdate%1").arg(design);
     QVERIFY(control<QPushButton>(button)->isVisible());
-    // The focus waits on the button, so no input is left before the update.
-    control<QPushButton>(button)->setFocus();
-    for (int i = 0; i < inputs.size(); ++i) {
-        QLineEdit* edit = control<QLineEdit>(inputs[i]);
-        if (assistiveTechnology)
-            QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(0, edit->text().size(),
-                                                                                              texts[i]);
-        else
-            edit->setText(texts[i]);
-        QCOMPARE(edit->text(), texts[i]);
-    }
+    row.setTexts(control<QPushButton>(button));
+    if (QTest::currentTestFailed())
+        return;
     QList<PESGraph*> graphs = {frmMain->PESgrphDailyStndAQI()};
     if (!aqiPage)
         graphs = {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()};
@@ -629,13 +591,9 @@ void TestUpdate::valueOutOfRangeStopsUpdate()
 
     click(button);
 
-    QCOMPARE(int(fixture.messages.entries.size()), 1);
-    QCOMPARE(int(fixture.messages.entries[0].kind), int(platform::RecordingMessageService::Kind::ErrorBox));
-    QCOMPARE(fixture.messages.entries[0].text, message);
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(refused));
-    QVERIFY(control<QLineEdit>(refused)->isVisible());
-    for (int i = 0; i < inputs.size(); ++i)
-        QCOMPARE(text(inputs[i]), texts[i]);
+    row.verifyRefused(fixture.messages, frmMain);
+    if (QTest::currentTestFailed())
+        return;
     // The library was not called: it writes every element it is given.
     QCOMPARE(waitBoxShows.shows, 0);
     const auto& b = MainWindowProbe::resultBuffer(*frmMain);

@@ -5,13 +5,11 @@
 #include "Paste.h"
 #include "GraphProp.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "Splash.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMimeData>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -468,19 +466,7 @@ void TestInputs::everyOtherMoveOfTheFocus()
     QTest::keyClicks(edit, text);
     fixture.messages.entries.clear();
 
-    if (move == "Ctrl+PageDown")
-        QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
-    else if (move == "Ctrl+PageUp")
-        QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
-    else if (move == "Ctrl+Tab")
-        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
-    else if (move == "a page turned by the program")
-        tabs->setCurrentIndex(1 - page);
-    else
-        QAccessible::queryAccessibleInterface(input("editBiasA" + design))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::setFocusAction());
-    QTest::qWait(20);
+    moveFocusAway(edit, move, tabs, 1 - page, input("editBiasA" + design));
 
     QCOMPARE(edit->text(), text);
     if (!refused) {
@@ -521,19 +507,7 @@ void TestInputs::dropsAreRefused()
     QLineEdit* edit = input(name);
     const QString before = edit->text();
     QVERIFY(!edit->acceptDrops());
-    QMimeData dropped;
-    dropped.setText("500");
-    const QPoint pos = edit->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    QVERIFY(!enter.isAccepted());
-    QDragMoveEvent over(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &over);
-    QVERIFY(!over.isAccepted());
-    QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    QVERIFY(!drop.isAccepted());
+    QVERIFY(!dropText(edit, "500"));
     QCOMPARE(edit->text(), before);
     QCOMPARE(shown(fixture.messages), QStringList{});
 }

@@ -5,9 +5,9 @@
 #include "Conversions.h"
 #include "GraphProp.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "PESGraph.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <array>
@@ -46,18 +46,6 @@ struct Snapshot {
     bool operator==(const Snapshot& o) const
     {
         return annualX == o.annualX && dailyY == o.dailyY && edita1 == o.edita1 && checked == o.checked;
-    }
-};
-
-// Counts how often a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
     }
 };
 
@@ -242,22 +230,9 @@ void TestUpdate::refusedUpdateChangesNothing()
 
 void TestUpdate::valueOutOfRangeStopsUpdate_data()
 {
-    QTest::addColumn<int>("design");
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<bool>("assistiveTechnology");
-    QTest::addColumn<QString>("refused");  // the first out of range in tab order
-    QTest::addColumn<QString>("message");
-    const auto outOfBounds = [](const char* field, const char* bounds) {
-        return QString("Value for %1 out of bounds.  Please enter a value between %2").arg(field, bounds);
-    };
-    const auto add = [](const char* tag, int design, const QStringList& inputs, const QStringList& texts,
-                        const char* refused, const QString& message) {
-        for (const bool at : {false, true}) {
-            QTest::addRow("%s%s", tag, at ? ", by assistive technology" : "")
-                << design << inputs << texts << at << refused << message;
-        }
-    };
+    addRefusedAtUpdateColumns();
+    const auto add = addRefusedAtUpdateRows;
+    const auto outOfBounds = outOfBoundsMessage;
     add("autocorrelation", 1, {"editAutoCorrA1"}, {"0.95"}, "editAutoCorrA1",
         outOfBounds("Auto Correlation", "0 and 0.9"));
     add("percentile 1", 1, {"editDailyPercentile1"}, {"1"}, "editDailyPercentile1",
@@ -280,12 +255,8 @@ void TestUpdate::valueOutOfRangeStopsUpdate_data()
 // message and gets the focus, and nothing is computed.
 void TestUpdate::valueOutOfRangeStopsUpdate()
 {
-    QFETCH(int, design);
-    QFETCH(QStringList, inputs);
-    QFETCH(QStringList, texts);
-    QFETCH(bool, assistiveTechnology);
-    QFETCH(QString, refused);
-    QFETCH(QString, message);
+    const RefusedAtUpdate row = RefusedAtUpdate::currentRow();
+    const int design = row.design;
     useFake();
     fillActionLimits(1);
     // The first press raises the counter, each further one opens a page.
@@ -293,17 +264,9 @@ void TestUpdate::valueOutOfRangeStopsUpdate()
         click("btnNewGraph");
     auto* button = control<QPushButton>(QString("btnUpdate%1").arg(design));
     QVERIFY(button->isVisible());
-    // The focus waits on the button, so no box is left before the update.
-    button->setFocus();
-    for (int i = 0; i < inputs.size(); ++i) {
-        QLineEdit* edit = input(inputs[i]);
-        if (assistiveTechnology)
-            QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(0, edit->text().size(),
-                                                                                              texts[i]);
-        else
-            edit->setText(texts[i]);
-        QCOMPARE(edit->text(), texts[i]);
-    }
+    row.setTexts(button);
+    if (QTest::currentTestFailed())
+        return;
     const Snapshot before = Snapshot::take();
     const int subsets = MainWindowProbe::naaqsSubsetCount(*frmMain);
     ShowCounter waitBoxShows;
@@ -312,12 +275,9 @@ void TestUpdate::valueOutOfRangeStopsUpdate()
 
     click(button);
 
-    QCOMPARE(shown(fixture.messages), QStringList{message});
-    QCOMPARE(fixture.messages.entries[0].kind, Kind::ErrorBox);
-    QCOMPARE(QApplication::focusWidget(), input(refused));
-    QVERIFY(input(refused)->isVisible());
-    for (int i = 0; i < inputs.size(); ++i)
-        QCOMPARE(input(inputs[i])->text(), texts[i]);
+    row.verifyRefused(fixture.messages, frmMain);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(fakeEngine.calls, 0);
     QCOMPARE(waitBoxShows.shows, 0);
     QVERIFY(Snapshot::take() == before);
