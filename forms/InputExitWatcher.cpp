@@ -5,6 +5,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,8 +45,8 @@ QWidget* focusTaker(QWidget* w, Qt::FocusPolicy policy)
 }  // namespace
 
 InputExitWatcher::InputExitWatcher(QWidget* form, std::vector<QLineEdit*> inputs,
-                                   std::function<void(int index)> runExitHandler)
-    : form(form), inputs(std::move(inputs)), runExitHandler(std::move(runExitHandler))
+                                   std::function<void(int index)> runExitHandler, const bool& resetting)
+    : form(form), inputs(std::move(inputs)), runExitHandler(std::move(runExitHandler)), resetting(resetting)
 {
     for (size_t i = 0; i < this->inputs.size(); ++i)
         indexes.insert(this->inputs[i], static_cast<int>(i));
@@ -72,7 +74,70 @@ bool InputExitWatcher::leaveFocusedInputIn(const QWidget* area)
     QLineEdit* from = focusedInput();
     if (!from || !area || !area->isAncestorOf(from))
         return true;
-    return runExitTest(indexOf(from)) == Exit::Passed;
+    if (runExitTest(indexOf(from)) != Exit::Passed)
+        return false;
+    testedBeforeMove(from);
+    return true;
+}
+
+bool InputExitWatcher::valuesPassTheirTests(const std::vector<int>& indexes)
+{
+    // A widget's place in the window's focus chain is its place in the tab order.
+    QWidget* window = form->window();
+    QHash<const QWidget*, int> place;
+    int places = 0;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        place.insert(w, places++);
+    std::vector<int> order = indexes;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return place.value(input(a), places) < place.value(input(b), places);
+    });
+    for (const int index : order) {
+        const Exit exit = runExitTest(index);
+        if (exit == Exit::Passed)
+            continue;
+        if (exit == Exit::Refused)
+            bringBack(input(index));
+        return false;
+    }
+    return true;
+}
+
+void InputExitWatcher::testedBeforeMove(QLineEdit* input)
+{
+    tested = input;
+    // The move happens within the event that asked for the test, or not at all.
+    QTimer::singleShot(0, this, [this, input] {
+        if (tested == input)
+            tested = nullptr;
+    });
+}
+
+void InputExitWatcher::returnAfterMove(QLineEdit* input)
+{
+    returning = input;
+    QTimer::singleShot(0, this, [this] {
+        QLineEdit* input = returning;
+        returning = nullptr;
+        bringBack(input);
+    });
+}
+
+void InputExitWatcher::bringBack(QLineEdit* input)
+{
+    if (!input)
+        return;
+    const QScopedValueRollback<bool> moving(busy, true);
+    // A page of a tab control sits in the control's stack of pages.
+    for (QWidget* page = input; !page->isWindow(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        auto* tabs = qobject_cast<QTabWidget*>(stack->isWindow() ? nullptr : stack->parentWidget());
+        const int index = tabs ? tabs->indexOf(page) : -1;
+        if (index >= 0 && tabs->isTabVisible(index))
+            tabs->setCurrentIndex(index);
+    }
+    if (input->isVisible())
+        input->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit* InputExitWatcher::focusedInput() const
@@ -112,6 +177,15 @@ bool InputExitWatcher::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusOut:
         return focusLeft(watched, static_cast<const QFocusEvent*>(event)->reason());
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // A drop changes the text without the focus passing through the input.
+        if (indexOf(watched) < 0)
+            return false;
+        static_cast<QDropEvent*>(event)->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return true;
     default:
         return false;
     }
@@ -160,16 +234,25 @@ bool InputExitWatcher::tabPressed(QObject* watched, int key, Qt::KeyboardModifie
     if (!from || watched != from)
         return false;
     // A text that does not convert lets the key move the focus on.
-    return runExitTest(indexOf(from)) == Exit::Refused;
+    if (runExitTest(indexOf(from)) == Exit::Refused)
+        return true;
+    testedBeforeMove(from);
+    return false;
 }
 
 bool InputExitWatcher::focusLeft(QObject* watched, Qt::FocusReason reason)
 {
-    if (busy)
-        return false;
     const int index = indexOf(watched);
-    // Only moves the user makes; Tab and presses on the window were tested before they moved it.
-    if (index < 0 || (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason))
+    if (index < 0 || busy || resetting)
+        return false;
+    QLineEdit* from = input(index);
+    // Tested before this move already, or refused and about to get the focus back.
+    if (from == tested || from == returning) {
+        tested = nullptr;
+        return false;
+    }
+    // Another window taking the focus or a pop-up opening does not leave the input.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
     QWidget* to = QApplication::focusWidget();
     if (!to || to->window() != form->window())
@@ -181,8 +264,11 @@ bool InputExitWatcher::focusLeft(QObject* watched, Qt::FocusReason reason)
         cancelledPressTarget = to;
         QTimer::singleShot(0, this, [this] { cancelledPressTarget = nullptr; });
     }
+    if (exit != Exit::Refused)
+        return false;
+    returnAfterMove(from);
     // The input has the focus again: the focus-out it no longer has must not reach it.
-    return exit == Exit::Refused;
+    return true;
 }
 
 bool InputExitWatcher::dropsCancelledPress(QObject* watched)
@@ -198,12 +284,15 @@ bool InputExitWatcher::dropsCancelledPress(QObject* watched)
 
 std::unique_ptr<InputExitWatcher> forms::WatchRangeTestedInputs(QWidget* form, std::vector<QLineEdit*> inputs,
                                                                 std::function<void(int index)> runExitHandler,
-                                                                QTabWidget* pageTabs, QWidget* scrollArea)
+                                                                QTabWidget* pageTabs, QWidget* scrollArea,
+                                                                const bool& resetting)
 {
-    for (QLineEdit* input : inputs)
+    for (QLineEdit* input : inputs) {
         RefuseTextsLongerThan(input, InputMaxLength);
+        input->setAcceptDrops(false);
+    }
     pageTabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     WheelOnlyWhenFocused(pageTabs->tabBar());
     scrollArea->setFocusPolicy(Qt::NoFocus);
-    return std::make_unique<InputExitWatcher>(form, std::move(inputs), std::move(runExitHandler));
+    return std::make_unique<InputExitWatcher>(form, std::move(inputs), std::move(runExitHandler), resetting);
 }

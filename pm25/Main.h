@@ -94,6 +94,9 @@ private:
     void SetUpInputs();
     // The test that an exit handler runs on its input (an index into the list).
     void RangeTest(int input);
+    // Before an update of design k on page uses them: its values tested as on
+    // leaving their inputs; false (a box shown) when one is refused.
+    bool designValuesInRange(const QWidget* page, int k);
     std::unique_ptr<InputExitWatcher> exitWatcher;
 
     Ui::TfrmMain* ui;

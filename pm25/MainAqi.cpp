@@ -107,6 +107,8 @@ void TfrmMain::updateAqiDesign(int k)
     const double measurementCV = StrToFloat((ui->*d.measurementCV)->text());
     const double dailyDrift = StrToFloat((ui->*d.dailyDrift)->text());
     const double actionLimit = StrToFloat(ui->editAQIStd1->text());
+    if (!designValuesInRange(ui->SheetAQI, k))
+        return;
     {  // the wait box is up until the end of this block, error or not
         forms::WaitBoxShown waitBox(QString::fromLatin1(forms::CalculatingStatus));
         fnKormavel(alpha, beta, annualBias, measurementCV, dailyDrift, actionLimit, b[xValues], b[firstCurve],

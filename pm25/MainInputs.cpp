@@ -157,7 +157,19 @@ void TfrmMain::SetUpInputs()
     // The wrapping design tab strips keep the same focus habits by themselves.
     exitWatcher = forms::WatchRangeTestedInputs(
         this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); }, ui->PageControlStudy,
-        ui->ScrollBox);
+        ui->ScrollBox, clearing);
+}
+
+bool TfrmMain::designValuesInRange(const QWidget* page, int k)
+{
+    // The inputs the update of design k on page reads: the page's shared ones and the design's own.
+    std::vector<int> design;
+    for (int i = 0; i < RangeTestedInputCount; ++i) {
+        const RangeTestedInput& entry = rangeTestedInputs[i];
+        if ((entry.design == 0 || entry.design == k) && page->isAncestorOf(exitWatcher->input(i)))
+            design.push_back(i);
+    }
+    return exitWatcher->valuesPassTheirTests(design);
 }
 
 void TfrmMain::RangeTest(int input)

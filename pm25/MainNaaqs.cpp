@@ -116,6 +116,8 @@ void TfrmMain::updateNaaqsDesign(int k)
     const double dailyStd = StrToFloat(text(d.dailyStd));
     const double ratio = StrToFloat(text(d.ratio));
     const double dailyPct = StrToFloat(text(d.dailyPct));
+    if (!designValuesInRange(ui->SheetNAAQS, k))
+        return;
     {  // the wait box is up until the end of this block, error or not
         forms::WaitBoxShown waitBox(QString::fromLatin1(forms::CalculatingStatus));
         double(&b)[ResultArrays][ResultLength] = resultBuffer;

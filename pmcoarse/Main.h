@@ -115,6 +115,9 @@ private:
     void CheckRange(QLineEdit* edit, const QString& fieldName, double minimum, double maximum);
     // The exit handler of the page input `family` on page k (1 … 5).
     void pageInputExit(int family, int k);
+    // Before an update of design k uses them: its values tested as on leaving
+    // their inputs; false (a box shown) when one is refused.
+    bool designValuesInRange(int k);
 
     // Update of design k (1 … 5).
     void updateDesign(int k);

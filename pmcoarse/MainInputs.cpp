@@ -79,7 +79,18 @@ void TfrmMain::SetUpInputs()
     }
     // The wrapping curve-page tab strip keeps the same focus habits by itself.
     exitWatcher = forms::WatchRangeTestedInputs(
-        this, edits, [this](int index) { (this->*exitHandlers.at(index))(); }, ui->PageControlStudy, ui->ScrollBox);
+        this, edits, [this](int index) { (this->*exitHandlers.at(index))(); }, ui->PageControlStudy, ui->ScrollBox,
+        clearing);
+}
+
+bool TfrmMain::designValuesInRange(int k)
+{
+    std::vector<int> design;
+    for (int shared = 0; shared < sharedCount; ++shared)
+        design.push_back(shared);
+    for (int family = 0; family < page::InputCount; ++family)
+        design.push_back(PageInputIndex(family, k));
+    return exitWatcher->valuesPassTheirTests(design);
 }
 
 QLineEdit* TfrmMain::pageInput(int family, int k) const

@@ -117,6 +117,8 @@ void TfrmMain::updateDesign(int k)
     const double phaseShift = real(page::editPhaseShiftA);
     const double corr25 = real(page::editCorr25A);
     const double avgRatio = real(page::editAvgRatioA);
+    if (!designValuesInRange(k))
+        return;
 
     // The wait box is up until the end of this block, also when the library
     // raises an error: that error then reaches the error report.

@@ -6,6 +6,7 @@
 #include "GraphProp.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "Paste.h"
 #include "TabRects.h"
 #include "WheelTurn.h"
@@ -247,6 +248,10 @@ private slots:
     void newGraphLeavingAnInput();
     void noTestWithoutAMoveByTheUser_data();
     void noTestWithoutAMoveByTheUser();
+    void everyOtherMoveOfTheFocus_data();
+    void everyOtherMoveOfTheFocus();
+    void dropsAreRefused_data();
+    void dropsAreRefused();
     void handlersServeTheirInputs_data();
     void handlersServeTheirInputs();
     void messageBoxStartsNoOtherTest_data();
@@ -673,13 +678,11 @@ void TestInputs::noTestWithoutAMoveByTheUser_data()
     QTest::newRow("Clear All") << "Clear All";
     QTest::newRow("Graph Properties, then a click into the dialog") << "Graph Properties";
     QTest::newRow("closing the main window") << "close";
-    QTest::newRow("a page turned by the program") << "page";
     QTest::newRow("a click on a label") << "label";
 }
 
 // Tool-bar buttons take no focus, and a command that leaves the focus where
-// it is runs no test; other windows, closing and moves that the program makes
-// run none either.
+// it is runs no test; other windows and closing run none either.
 void TestInputs::noTestWithoutAMoveByTheUser()
 {
     QFETCH(QString, action);
@@ -700,9 +703,6 @@ void TestInputs::noTestWithoutAMoveByTheUser()
     } else if (action == "close") {
         frmMain->close();
         QVERIFY(!frmMain->isVisible());
-    } else if (action == "page") {
-        control<QTabWidget>("PageControlStudy")->setCurrentIndex(1);
-        QVERIFY(!edit->hasFocus());
     } else {
         click(control<QLabel>("labelBias1"));
         QCOMPARE(focusName(), edit->objectName());
@@ -710,6 +710,100 @@ void TestInputs::noTestWithoutAMoveByTheUser()
     QTest::qWait(20);
     QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
     QCOMPARE(edit->text(), QString("0.5"));
+}
+
+void TestInputs::everyOtherMoveOfTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("turnedTabs");  // the tab control the move turns, if any
+    QTest::addColumn<bool>("refused");
+    const struct {
+        const char* tag;
+        const char* name;
+        const char* move;
+        const char* turnedTabs;
+    } moves[] = {
+        {"Ctrl+PageDown", "editBias1", "Ctrl+PageDown", "PageControl"},
+        {"Ctrl+PageUp", "editBias2", "Ctrl+PageUp", "PageControl"},
+        {"Ctrl+Tab", "editBias1", "Ctrl+Tab", "PageControl"},
+        {"AQI page, Ctrl+PageDown", "editDailyDrift1", "Ctrl+PageDown", "PageControl2"},
+        {"a page turned by the program", "editBias1", "a page turned by the program", "PageControlStudy"},
+        {"focus set by assistive technology", "editBias1", "focus set by assistive technology", ""},
+    };
+    for (const auto& m : moves) {
+        QTest::addRow("%s, refused", m.tag) << m.name << m.move << m.turnedTabs << true;
+        QTest::addRow("%s, value passes", m.tag) << m.name << m.move << m.turnedTabs << false;
+    }
+}
+
+// However the focus leaves an input for another control of the window, its
+// test runs once: a refused value takes the focus back, on its own page, and
+// the "Update Graph" that follows computes nothing.
+void TestInputs::everyOtherMoveOfTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, move);
+    QFETCH(QString, turnedTabs);
+    QFETCH(bool, refused);
+    const bool aqi = name == "editDailyDrift1";
+    control<QTabWidget>(aqi ? "PageControl2" : "PageControl")->setTabVisible(1, true);
+    QLineEdit* edit = input(name);
+    const QString text = refused ? "0.5" : ".2";
+    prepare(edit, text);
+    if (QTest::currentTestFailed())
+        return;
+    auto* tabs = turnedTabs.isEmpty() ? nullptr : control<QTabWidget>(turnedTabs);
+    const int page = tabs ? tabs->currentIndex() : -1;
+    EventCounter shown(QEvent::Show);
+    frmSplash->installEventFilter(&shown);
+
+    moveFocusAway(edit, move, tabs, 1, input("editDailyStd1"));
+
+    QCOMPARE(edit->text(), text);
+    if (!refused) {
+        QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
+        QVERIFY(focusName() != name);
+        if (tabs)
+            QVERIFY(tabs->currentIndex() != page);
+        return;
+    }
+    const QString message = aqi ? outOfBounds("Daily Drift", "0 and .2") : outOfBounds("Bias", "0 and .3");
+    QCOMPARE(recordedText(fixture.messages), "[Error] " + message);
+    QCOMPARE(focusName(), name);
+    QVERIFY(edit->isVisible());
+    if (tabs)
+        QCOMPARE(tabs->currentIndex(), page);
+
+    const QString design = name.right(1);
+    click(control<QPushButton>((aqi ? "btnUpdateAQI" : "btnUpdate") + design));
+    QTest::qWait(20);
+    QCOMPARE(recordedText(fixture.messages), "[Error] " + message + " | [Error] " + message);
+    QCOMPARE(focusName(), name);
+    QCOMPARE(shown.count(frmSplash), 0);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain) + MainWindowProbe::aqiSubsetCount(*frmMain), 0);
+    QVERIFY(input((aqi ? "editAQIa" : "edita") + design)->text().isEmpty());
+}
+
+void TestInputs::dropsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"editErrorTypeI", "editBias1", "editsampling1", "editAQIStd1", "editMeasCVAQI1"})
+        QTest::newRow(name) << name;
+}
+
+// A drop would change an input's text without the focus passing through it:
+// the inputs take none, even when the events reach them.
+void TestInputs::dropsAreRefused()
+{
+    QFETCH(QString, name);
+    QLineEdit* edit = input(name);
+    reveal(edit);
+    const QString before = edit->text();
+    QVERIFY(!edit->acceptDrops());
+    QVERIFY(!dropText(edit, "500"));
+    QCOMPARE(edit->text(), before);
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(recordedText(fixture.messages)));
 }
 
 void TestInputs::handlersServeTheirInputs_data()
@@ -765,6 +859,8 @@ void TestInputs::messageBoxStartsNoOtherTest_data()
     QTest::newRow("Tab, no number") << "Tab" << "x" << report << "editmeasurement1";
     QTest::newRow("click, no number") << "click" << "x" << report << "editDailyStd1";
     QTest::newRow("click straight to the widget, no number") << "direct" << "x" << report << "editDailyStd1";
+    // The page turns once the box has closed, and comes back.
+    QTest::newRow("Ctrl+PageDown, refused") << "Ctrl+PageDown" << "0.5" << refused << "editBias1";
 }
 
 // With real message boxes, which take the focus and give it back: one box,
@@ -783,6 +879,9 @@ void TestInputs::messageBoxStartsNoOtherTest()
         return;
     input("editmeasurement1")->setText("5");
     input("editDailyStd1")->setText("1");
+    auto* designTabs = control<QTabWidget>("PageControl");
+    designTabs->setTabVisible(1, true);
+    input("editDailyStd2")->setText("1");
 
     platform::setMessageService(nullptr);
     QStringList boxes;
@@ -798,6 +897,8 @@ void TestInputs::messageBoxStartsNoOtherTest()
     const auto leave = [&] {
         if (move == "Tab")
             QTest::keyClick(frmMain->focusWidget(), Qt::Key_Tab);
+        else if (move == "Ctrl+PageDown")
+            QTest::keyClick(frmMain->focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         else
             click(input("editDailyStd1"), move == "direct" ? Delivery::StraightToWidget : Delivery::WindowSystem);
         QTest::qWait(300);
@@ -807,8 +908,9 @@ void TestInputs::messageBoxStartsNoOtherTest()
     QCOMPARE(frmMain->focusWidget()->objectName(), focusAfter);
     // Without a window manager nobody makes the main window active again when
     // the box closes (the offscreen platform behaves alike); the next attempt
-    // to leave the input is tested all the same.
-    if (focusAfter == "editBias1" && move != "direct") {
+    // to leave the input by a key or a press through the window is tested all
+    // the same (keys reach only the active window, so no page turns).
+    if (focusAfter == "editBias1" && (move == "Tab" || move == "click")) {
         leave();
         QCOMPARE(boxes, QStringList({boxText, boxText}));
         QCOMPARE(frmMain->focusWidget()->objectName(), focusAfter);
@@ -823,6 +925,7 @@ void TestInputs::messageBoxStartsNoOtherTest()
     QCOMPARE(boxes, QStringList{boxText});
     QCOMPARE(focusName(), focusAfter);
     QCOMPARE(edit->text(), text);
+    QCOMPARE(designTabs->currentIndex(), 0);
 }
 
 void TestInputs::boxMovingTheFocusStartsNoTest_data()

@@ -6,11 +6,13 @@
 #include "Kormavel.h"
 #include "Main.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "TabRects.h"
 #include "PESGraph.h"
 #include "Simvela.h"
 #include "Splash.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,18 +92,6 @@ struct Extent {
         }
         minimum = std::min(minimum, lo);
         maximum = std::max(maximum, hi);
-    }
-};
-
-// Counts how often a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
     }
 };
 
@@ -191,6 +181,8 @@ private slots:
     void textThatDoesNotConvertStopsUpdate_data();
     void textThatDoesNotConvertStopsUpdate();
     void errorAfterWaitBoxShownTakesItAway();
+    void valueOutOfRangeStopsUpdate_data();
+    void valueOutOfRangeStopsUpdate();
 
 private:
     // The wait box's visibility and text when design k's check box gets ticked,
@@ -540,6 +532,88 @@ void TestUpdate::errorAfterWaitBoxShownTakesItAway()
     QVERIFY(control<QCheckBox>("cbGraphAQI2")->isChecked());
     // The update got as far as the plot.
     QVERIFY(!text("editAQIa2").isEmpty());
+}
+
+void TestUpdate::valueOutOfRangeStopsUpdate_data()
+{
+    // The page of the input refused is the page updated.
+    addRefusedAtUpdateColumns();
+    const auto add = addRefusedAtUpdateRows;
+    const auto outOfBounds = outOfBoundsMessage;
+    const QString bias = outOfBounds("Bias", "0 and .3");
+    add("NAAQS bias", 1, {"editBias1"}, {"0.5"}, "editBias1", bias);
+    add("NAAQS percentile 1", 1, {"editDailyPct1"}, {"1"}, "editDailyPct1", outOfBounds("Daily Standard", "0.75 and 1"));
+    // The update reads the bias before the daily standard; the tab order puts it after.
+    add("NAAQS tab order", 1, {"editBias1", "editDailyStd1"}, {"0.5", "10"}, "editDailyStd1",
+        outOfBounds("Daily Standard", "15 and 100"));
+    add("NAAQS shared input first", 1, {"editRatio1", "editErrorTypeII"}, {"9", "0.6"}, "editErrorTypeII",
+        outOfBounds("Type II Error", "0.01 and 0.5"));
+    // Design 1's values do not stop design 2.
+    add("NAAQS design 2", 2, {"editBias1", "editBias2"}, {"0.5", "0.31"}, "editBias2", bias);
+    // The update reads the measurement CV before the drift, and the annual bias
+    // before the action limit.
+    add("AQI tab order", 1, {"editMeasCVAQI1", "editDailyDrift1"}, {"0.5", "0.3"}, "editDailyDrift1",
+        outOfBounds("Daily Drift", "0 and .2"));
+    add("AQI shared input first", 1, {"editAnnualBias1", "editAQIStd1"}, {"0.3", "600"}, "editAQIStd1",
+        outOfBounds("Daily Action Limit", "5 and 500"));
+    // The NAAQS page's values do not stop the AQI page.
+    add("AQI ignores NAAQS", 1, {"editErrorTypeI", "editAnnualBias1"}, {"0.9", "0.3"}, "editAnnualBias1",
+        outOfBounds("Annual Bias", "0 and .2"));
+}
+
+// A text that changed without the focus passing through its input (set by the
+// program or by assistive technology) is held against its range before the
+// library sees it: the first input out of range in tab order shows its own
+// message and gets the focus, and nothing is computed.
+void TestUpdate::valueOutOfRangeStopsUpdate()
+{
+    const RefusedAtUpdate row = RefusedAtUpdate::currentRow();
+    const int design = row.design;
+    const bool aqiPage = control<QWidget>("SheetAQI")->isAncestorOf(control<QLineEdit>(row.refused));
+    if (aqiPage)
+        showAqiPage();
+    // The first press raises the counter, each further one opens a design.
+    for (int press = 0; design > 1 && press < design; ++press)
+        click("btnNewGraph");
+    const QString button = QString(aqiPage ? "btnUpdateAQI%1" : "btnUpdate%1").arg(design);
+    QVERIFY(control<QPushButton>(button)->isVisible());
+    row.setTexts(control<QPushButton>(button));
+    if (QTest::currentTestFailed())
+        return;
+    QList<PESGraph*> graphs = {frmMain->PESgrphDailyStndAQI()};
+    if (!aqiPage)
+        graphs = {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()};
+    QList<GraphState> before;
+    for (PESGraph* graph : graphs)
+        before << graph->state();
+    const int subsets = MainWindowProbe::naaqsSubsetCount(*frmMain) + MainWindowProbe::aqiSubsetCount(*frmMain);
+    QVERIFY(fixture.messages.entries.empty());
+
+    click(button);
+
+    row.verifyRefused(fixture.messages, frmMain);
+    if (QTest::currentTestFailed())
+        return;
+    // The library was not called: it writes every element it is given.
+    QCOMPARE(waitBoxShows.shows, 0);
+    const auto& b = MainWindowProbe::resultBuffer(*frmMain);
+    for (int array = 0; array < 9; ++array) {
+        // Before the call the AQI update of design 1 fills its arrays with the graph null value.
+        const double untouched = aqiPage && design == 1 && array >= 1 && array <= 3 ? 9999.0 : 0.0;
+        QVERIFY2(std::all_of(std::begin(b[array]), std::end(b[array]), [&](double v) { return v == untouched; }),
+                 qPrintable(QString("array %1").arg(array)));
+    }
+    for (int i = 0; i < graphs.size(); ++i) {
+        const GraphState& now = graphs[i]->state();
+        QVERIFY(now.xData == before[i].xData && now.yData == before[i].yData);
+        QCOMPARE(now.subsets, before[i].subsets);
+    }
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain) + MainWindowProbe::aqiSubsetCount(*frmMain), subsets);
+    const QString n = QString::number(design);
+    for (const QString& grayZone : aqiPage ? QStringList{"editAQIa", "editAQIb"}
+                                           : QStringList{"edita", "editb", "editc", "editd"})
+        QCOMPARE(text(grayZone + n), QString());
+    QVERIFY(!control<QCheckBox>((aqiPage ? "cbGraphAQI" : "cbGraph") + n)->isChecked());
 }
 
 QTEST_MAIN(TestUpdate)

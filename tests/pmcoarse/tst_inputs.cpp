@@ -5,6 +5,7 @@
 #include "Paste.h"
 #include "GraphProp.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "Splash.h"
 
 #include <QClipboard>
@@ -104,6 +105,12 @@ private slots:
     void wheelOverUnfocusedTabs_data();
     void wheelOverUnfocusedTabs();
     void curveTabClickWithARefusedValue();
+    void everyOtherMoveOfTheFocus_data();
+    void everyOtherMoveOfTheFocus();
+    void dropsAreRefused_data();
+    void dropsAreRefused();
+    void clearAllClosingThePageShowsNothing_data();
+    void clearAllClosingThePageShowsNothing();
 
 private:
     // Types text into the box and leaves it; returns what was shown.
@@ -410,6 +417,130 @@ void TestInputs::curveTabClickWithARefusedValue()
     click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(shown(fixture.messages).size(), 1);
+}
+
+void TestInputs::everyOtherMoveOfTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("refused");
+    const struct {
+        const char* name;
+        const char* move;
+    } moves[] = {
+        {"editAutoCorrA1", "Ctrl+PageDown"},
+        {"editAutoCorrA2", "Ctrl+PageUp"},
+        {"editAutoCorrA1", "Ctrl+Tab"},
+        {"editAutoCorrA1", "a page turned by the program"},
+        {"editAutoCorrA1", "focus set by assistive technology"},
+    };
+    for (const auto& m : moves) {
+        QTest::addRow("%s, refused", m.move) << m.name << m.move << true;
+        QTest::addRow("%s, value passes", m.move) << m.name << m.move << false;
+    }
+}
+
+// However the focus leaves a box for another control of the window, its test
+// runs once: a refused value takes the focus back, on its own curve page, and
+// the "Update Graph" that follows calls nothing.
+void TestInputs::everyOtherMoveOfTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, move);
+    QFETCH(bool, refused);
+    MainWindowProbe::setEngine(*frmMain, &FakePlenarDrennic);
+    fakeEngine = FakeEngine{};
+    type("editAnnualStd1", "40");
+    type("editDailyStd1", "100");
+    type("editDailyPercentile1", "0.98");
+    click("btnNewGraph");
+    click("btnNewGraph");  // opens curve 2 with page 1's values
+    const QString design = name.right(1);
+    clickCurveTab(design.toInt());
+    auto* tabs = control<QTabWidget>("PageControl");
+    const int page = tabs->currentIndex();
+    QLineEdit* edit = input(name);
+    const QString text = refused ? "0.95" : "0.5";
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    fixture.messages.entries.clear();
+
+    moveFocusAway(edit, move, tabs, 1 - page, input("editBiasA" + design));
+
+    QCOMPARE(edit->text(), text);
+    if (!refused) {
+        QCOMPARE(shown(fixture.messages), QStringList{});
+        QVERIFY(QApplication::focusWidget() != edit);
+        if (move != "focus set by assistive technology")
+            QCOMPARE(tabs->currentIndex(), 1 - page);
+        return;
+    }
+    // Page 2's box spells its field otherwise.
+    const QString field = name == "editAutoCorrA2" ? "AutoCorrelation" : "Auto Correlation";
+    const QString message = "Value for " + field + " out of bounds.  Please enter a value between 0 and 0.9";
+    QCOMPARE(shown(fixture.messages), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(tabs->currentIndex(), page);
+    QVERIFY(edit->isVisible());
+
+    click("btnUpdate" + design);
+    QTest::qWait(20);
+    QCOMPARE(shown(fixture.messages), QStringList({message, message}));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(fakeEngine.calls, 0);
+    QVERIFY(input("edita" + design)->text().isEmpty());
+}
+
+void TestInputs::dropsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"editErrorTypeI", "editAnnualStd1", "editAutoCorrA1", "editSamplingA1"})
+        QTest::newRow(name) << name;
+}
+
+// A drop would change a box's text without the focus passing through it: the
+// boxes take none, even when the events reach them.
+void TestInputs::dropsAreRefused()
+{
+    QFETCH(QString, name);
+    QLineEdit* edit = input(name);
+    const QString before = edit->text();
+    QVERIFY(!edit->acceptDrops());
+    QVERIFY(!dropText(edit, "500"));
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(shown(fixture.messages), QStringList{});
+}
+
+void TestInputs::clearAllClosingThePageShowsNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // Clear All empties the action limits of every page.
+    QTest::newRow("action limit, emptied") << "editAnnualStd2" << "40";
+    QTest::newRow("refused value, reset") << "editBiasA2" << "0.3";
+}
+
+// Clear All resets the boxes and closes the page that holds the focus: the
+// focus leaves the box on its way, and no test of it shows a box.
+void TestInputs::clearAllClosingThePageShowsNothing()
+{
+    click("btnNewGraph");
+    click("btnNewGraph");
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QLineEdit* edit = input(name);
+    click(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    fixture.messages.entries.clear();
+
+    click("btnClearAll");
+    QTest::qWait(20);
+
+    QCOMPARE(shown(fixture.messages), QStringList{});
+    QVERIFY(!control<QTabWidget>("PageControl")->isTabVisible(1));
+    QVERIFY(QApplication::focusWidget() != edit);
 }
 
 QTEST_MAIN(TestInputs)

@@ -5,9 +5,11 @@
 #include "Conversions.h"
 #include "GraphProp.h"
 #include "MainWindowProbe.h"
+#include "OtherRoutes.h"
 #include "PESGraph.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -67,6 +69,8 @@ private slots:
     void statusMessages();
     void statusStaysUntilWrittenOrCleared();
     void refusedUpdateChangesNothing();
+    void valueOutOfRangeStopsUpdate_data();
+    void valueOutOfRangeStopsUpdate();
     void textsThatDoNotConvert_data();
     void textsThatDoNotConvert();
     void failureInsideTheCall();
@@ -222,6 +226,64 @@ void TestUpdate::refusedUpdateChangesNothing()
     QCOMPARE(input("editA3")->text(), QString());
     QVERIFY(!control<QCheckBox>("cbGraph3")->isChecked());
     QVERIFY(!frmSplash->isVisible());
+}
+
+void TestUpdate::valueOutOfRangeStopsUpdate_data()
+{
+    addRefusedAtUpdateColumns();
+    const auto add = addRefusedAtUpdateRows;
+    const auto outOfBounds = outOfBoundsMessage;
+    add("autocorrelation", 1, {"editAutoCorrA1"}, {"0.95"}, "editAutoCorrA1",
+        outOfBounds("Auto Correlation", "0 and 0.9"));
+    add("percentile 1", 1, {"editDailyPercentile1"}, {"1"}, "editDailyPercentile1",
+        "Please enter a value between 0.75 and 1");
+    // The update reads the completeness before the ratio; the tab order puts it after.
+    add("tab order", 1, {"editCompletenessA1", "editAvgRatioA1"}, {"0.4", "3"}, "editAvgRatioA1",
+        outOfBounds("PM Coarse to PM2.5 Ratio", "0.1 and 2.25"));
+    add("column A before column B", 1, {"editRatioB1", "editRatioA1"}, {"12", "20"}, "editRatioA1",
+        outOfBounds("Ratio", "1.25 and 15"));
+    add("shared input first", 1, {"editDailyStd1", "editErrorTypeII"}, {"300", "0.6"}, "editErrorTypeII",
+        outOfBounds("Type II Error", "0.01 and 0.5"));
+    // Page 1's values do not stop design 2.
+    add("design 2", 2, {"editAutoCorrA1", "editAutoCorrA2"}, {"0.95", "0.95"}, "editAutoCorrA2",
+        outOfBounds("AutoCorrelation", "0 and 0.9"));
+}
+
+// A text that changed without the focus passing through its box (set by the
+// program or by assistive technology) is held against its range before the
+// library sees it: the first box out of range in tab order shows its own
+// message and gets the focus, and nothing is computed.
+void TestUpdate::valueOutOfRangeStopsUpdate()
+{
+    const RefusedAtUpdate row = RefusedAtUpdate::currentRow();
+    const int design = row.design;
+    useFake();
+    fillActionLimits(1);
+    // The first press raises the counter, each further one opens a page.
+    for (int press = 0; design > 1 && press < design; ++press)
+        click("btnNewGraph");
+    auto* button = control<QPushButton>(QString("btnUpdate%1").arg(design));
+    QVERIFY(button->isVisible());
+    row.setTexts(button);
+    if (QTest::currentTestFailed())
+        return;
+    const Snapshot before = Snapshot::take();
+    const int subsets = MainWindowProbe::naaqsSubsetCount(*frmMain);
+    ShowCounter waitBoxShows;
+    frmSplash->installEventFilter(&waitBoxShows);
+    fixture.messages.entries.clear();
+
+    click(button);
+
+    row.verifyRefused(fixture.messages, frmMain);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fakeEngine.calls, 0);
+    QCOMPARE(waitBoxShows.shows, 0);
+    QVERIFY(Snapshot::take() == before);
+    QCOMPARE(MainWindowProbe::naaqsSubsetCount(*frmMain), subsets);
+    QCOMPARE(input(QString("edita%1").arg(design))->text(), QString());
+    QVERIFY(!control<QCheckBox>(QString("cbGraph%1").arg(design))->isChecked());
 }
 
 void TestUpdate::textsThatDoNotConvert_data()
