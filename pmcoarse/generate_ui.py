@@ -52,10 +52,13 @@ def label(name, text, x, y, w, h=21, buddy=None, bold=False, centred=False):
     return widget('QLabel', name, *body)
 
 
-def edit(name, x, y, w, text='', hidden=False, read_only=False):
+def edit(name, x, y, w, text='', hidden=False, read_only=False, accessible_name=None):
     body = [rect(x, y, w, 21)]
     if text:
         body.append(prop('text', string(text, notr=True)))
+    # For a box that no label names alone: what a screen reader announces.
+    if accessible_name:
+        body.append(prop('accessibleName', string(accessible_name)))
     if hidden:
         body += [prop('visible', '<bool>false</bool>'), prop('enabled', '<bool>false</bool>')]
     if read_only:
@@ -112,6 +115,7 @@ def curve_page(k):
             f'<attribute name="title">{string(f"Curve {k}")}</attribute>']
     tab_order = []
     headings = 0
+    column_names = None
     y = 6
     for row in ROWS:
         if row[0] == 'title':
@@ -120,6 +124,7 @@ def curve_page(k):
             continue
         if row[0] == 'heading':
             headings += 1
+            column_names = row[1:]
             # Centred over their boxes and wider than them: "PMCoarse" is.
             for column, x in (('A', A_X), ('B', B_X)):
                 body.append(label(f'labelHeading{column}{headings}_{k}', row[1 if column == 'A' else 2],
@@ -130,28 +135,34 @@ def curve_page(k):
         # A value that both columns share stands in the right-hand column, so
         # its long label has room.
         x = B_X if a in SHARED_BY_COLUMNS else A_X
+        # The row's label names its one box; two boxes on a row also take
+        # their column's heading.
+        a_name, b_name = ((f'{text.rstrip(":")} {heading}' for heading in column_names) if b else (None, None))
         body.append(label(f'label{a}{k}', text, LABEL_X, y, x - LABEL_X - 2, buddy=f'{a}{k}'))
-        body.append(edit(f'{a}{k}', x, y, EDIT_W, a_default if first else ''))
+        body.append(edit(f'{a}{k}', x, y, EDIT_W, a_default if first else '', accessible_name=a_name))
         tab_order.append(f'{a}{k}')
         if b:
-            body.append(edit(f'{b}{k}', B_X, y, EDIT_W, b_default if first else '', hidden=b == 'editSamplingB'))
+            body.append(edit(f'{b}{k}', B_X, y, EDIT_W, b_default if first else '', hidden=b == 'editSamplingB',
+                             accessible_name=b_name))
             tab_order.append(f'{b}{k}')
         y += PITCH
     y += 6
-    a, b, c, d = gray_zone_names(k)
-    body.append(label(f'labelAnnualGrayZone{k}', 'Annual Avg Gray Zone:', LABEL_X, y, LABEL_W))
-    body.append(edit(a, A_X, y, EDIT_W, read_only=True))
-    body.append(edit(b, B_X, y, EDIT_W, read_only=True))
-    y += PITCH
-    body.append(label(f'labelDailyGrayZone{k}', 'Daily Standard Gray Zone:', LABEL_X, y, LABEL_W))
-    body.append(edit(c, A_X, y, EDIT_W, read_only=True))
-    body.append(edit(d, B_X, y, EDIT_W, read_only=True))
-    y += PITCH + 4
+    gray_zone = gray_zone_names(k)
+    for row, (text, lower, upper) in enumerate((('Annual Avg Gray Zone', *gray_zone[:2]),
+                                                ('Daily Standard Gray Zone', *gray_zone[2:]))):
+        body.append(label(f'label{text.split()[0]}GrayZone{k}', f'{text}:', LABEL_X, y, LABEL_W))
+        body.append(edit(lower, A_X, y, EDIT_W, read_only=True, accessible_name=f'{text} lower limit'))
+        body.append(edit(upper, B_X, y, EDIT_W, read_only=True, accessible_name=f'{text} upper limit'))
+        y += PITCH
+    y += 4
     body.append(widget('QCheckBox', f'cbGraph{k}', rect(LABEL_X, y, 130, 21),
                        prop('enabled', '<bool>false</bool>'), prop('text', string(f'View Curve {k}'))))
+    # Enter presses it once Tab has brought the focus there, as in a dialog.
     body.append(widget('QPushButton', f'btnUpdate{k}', rect(B_X + EDIT_W - 92, y + 26, 92, 25),
-                       prop('text', string('Update Graph'))))
-    tab_order += [f'cbGraph{k}', f'btnUpdate{k}']
+                       prop('text', string('Update Graph')), prop('autoDefault', '<bool>true</bool>')))
+    # The gray-zone boxes take no tab stop, but Tab from one that a click
+    # focused goes on down the page from where they stand.
+    tab_order += gray_zone + [f'cbGraph{k}', f'btnUpdate{k}']
     return widget('QWidget', f'sheetGraph{k}', *body), tab_order
 
 
@@ -244,6 +255,10 @@ def main_ui(tab_class):
 LINE_STYLES = ['Thick Solid Line', 'Dashed Line', 'Dot Line', 'Dash Dot Line', 'Dash Dot Dot']
 COLOURS = ['Green', 'Blue', 'Red', 'Yellow', 'Maroon', 'Purple', 'Teal', 'Olive']
 LEGENDS = ['Curve 1', 'Curve 2', 'Curve 3', 'Curve 4', 'Perf Curve 5']
+# Wide enough for the default texts in the programs' font, which is wider than
+# the original's: "Perf Curve 5" and the long main titles show whole.
+LEGEND_W = 100
+TITLE_W = 386
 
 
 def combo(name, x, w, items, index):
@@ -253,26 +268,27 @@ def combo(name, x, w, items, index):
 
 
 def design_tab(k):
+    x = 82 + LEGEND_W + 14  # the two lists follow the legend edit
     return widget(
         'QWidget', f'SheetGraph{k}', f'<attribute name="title">{string(f"Curve {k}")}</attribute>',
         label(f'labelLegendTitle{k}', 'Legend Title:', 8, 12, 72, buddy=f'editLegendTitle{k}'),
-        widget('QLineEdit', f'editLegendTitle{k}', rect(82, 12, 66, 21), prop('text', string(LEGENDS[k - 1], True)),
-               prop('cursorPosition', '<number>0</number>')),
-        label(f'labelLineStyle{k}', 'Line Style:', 162, 12, 62, buddy=f'dbcbLineStyle{k}'),
-        combo(f'dbcbLineStyle{k}', 226, 140, LINE_STYLES, k - 1),
-        label(f'labelLineColor{k}', 'Line Color:', 380, 12, 64, buddy=f'dbcbLineColor{k}'),
-        combo(f'dbcbLineColor{k}', 446, 81, COLOURS, k - 1))
+        widget('QLineEdit', f'editLegendTitle{k}', rect(82, 12, LEGEND_W, 21),
+               prop('text', string(LEGENDS[k - 1], True)), prop('cursorPosition', '<number>0</number>')),
+        label(f'labelLineStyle{k}', 'Line Style:', x, 12, 62, buddy=f'dbcbLineStyle{k}'),
+        combo(f'dbcbLineStyle{k}', x + 64, 140, LINE_STYLES, k - 1),
+        label(f'labelLineColor{k}', 'Line Color:', x + 218, 12, 64, buddy=f'dbcbLineColor{k}'),
+        combo(f'dbcbLineColor{k}', x + 284, 81, COLOURS, k - 1))
 
 
 def graph_prop_ui():
     panel = frame(
         'Panel1', size('minimumSize', 0, 65), size('maximumSize', 16777215, 65),
         label('labelMainTitleAnnualAvg', 'Annual Average Main Title:', 8, 8, 160, buddy='editMainTitleAnnualAvg'),
-        widget('QLineEdit', 'editMainTitleAnnualAvg', rect(170, 8, 318, 21),
+        widget('QLineEdit', 'editMainTitleAnnualAvg', rect(170, 8, TITLE_W, 21),
                prop('text', string('Decision Performance Curves for the PMcoarse Annual Standard', True)),
                prop('cursorPosition', '<number>0</number>')),
         label('labelMainTitleDailyStd', 'Daily Standard Title:', 8, 36, 160, buddy='editMainTitleDailyStd'),
-        widget('QLineEdit', 'editMainTitleDailyStd', rect(170, 36, 318, 21),
+        widget('QLineEdit', 'editMainTitleDailyStd', rect(170, 36, TITLE_W, 21),
                prop('text', string('Decision Performance Curve for the PMcoarse Daily Standard', True)),
                prop('cursorPosition', '<number>0</number>')))
     tabs = widget('QTabWidget', 'PageControl', prop('currentIndex', '<number>0</number>'),

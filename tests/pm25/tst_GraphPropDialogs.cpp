@@ -83,7 +83,7 @@ void TestGraphPropDialogs::window_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("NAAQS") << "NAAQS" << "NAAQS Graph Properties" << QSize(542, 198) << QPoint(352, 315);
+    QTest::newRow("NAAQS") << "NAAQS" << "NAAQS Graph Properties" << QSize(828, 198) << QPoint(352, 315);
     QTest::newRow("AQI") << "AQI" << "AQI Graph Properties" << QSize(273, 212) << QPoint(549, 286);
 }
 
