@@ -294,12 +294,16 @@ void TestWrappingTabs::pressFromAssistiveTechnologyLeavesAnInputAsAClick()
     auto* edit = new QLineEdit(tabs->widget(0));
     edit->show();
     int tests = 0;
+    const bool resetting = false;
     std::unique_ptr<InputExitWatcher> watcher;
-    watcher = std::make_unique<InputExitWatcher>(window, std::vector<QLineEdit*>{edit}, [&](int) {
-        ++tests;
-        if (edit->text() != "ok")
-            watcher->putFocusBack(edit);
-    });
+    watcher = std::make_unique<InputExitWatcher>(
+        window, std::vector<QLineEdit*>{edit},
+        [&](int) {
+            ++tests;
+            if (edit->text() != "ok")
+                watcher->putFocusBack(edit);
+        },
+        resetting);
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, text);
     WrappingTabBar* bar = tabs->tabBar();
