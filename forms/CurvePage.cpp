@@ -11,13 +11,27 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <exception>
 #include <utility>
+
+using platform::StrToFloat;
 
 namespace forms {
 
 namespace {
 
 constexpr int designCount = 5;
+
+// Design k owns subsets 2k − 2 and 2k − 1 and the vertical lines with the same numbers.
+int FirstSubset(int k)
+{
+    return 2 * k - 2;
+}
+
+int SecondSubset(int k)
+{
+    return 2 * k - 1;
+}
 
 // Design k's control of a family: the prefix followed by k.
 QString DesignControl(const char* prefix, int k)
@@ -30,15 +44,107 @@ QLineEdit& GrayZoneEdit(QWidget* form, const char* prefix, int k)
     return platform::RequiredComponentAs<QLineEdit>(form, DesignControl(prefix, k));
 }
 
-std::vector<PESGraph*> GraphsOf(const CurvePage& page)
+// Design k's vertical lines out of view on each graph of the page.
+void HideDesignLines(const std::vector<CurveGraph>& graphs, int k)
 {
-    std::vector<PESGraph*> graphs;
-    for (const CurveGraph& g : page.graphs)
-        graphs.push_back(g.graph);
-    return graphs;
+    for (const CurveGraph& g : graphs) {
+        g.graph->setVertLineAnnotation(FirstSubset(k), pe::LineOutOfView);
+        g.graph->setVertLineAnnotation(SecondSubset(k), pe::LineOutOfView);
+    }
 }
 
+// Rebuilds the graphs' lists of shown subsets, packed in design order, and the
+// vertical lines of designs 1 … 5: a shown design's lines stand at its limits,
+// a hidden design's out of view. A gray-zone text that is no number ends it
+// there with the conversion error. No redraw.
+void ShowDesigns(QWidget* form, const std::vector<CurveGraph>& graphs, const std::function<bool(int k)>& shown)
+{
+    for (const CurveGraph& g : graphs)
+        g.graph->setSubsetsToShow(-1, 0);
+    int n = 0;
+    for (int k = 1; k <= designCount; ++k) {
+        if (!shown(k)) {
+            HideDesignLines(graphs, k);
+            continue;
+        }
+        // Each text is converted just before its line is set: a text that is
+        // no number ends the rebuild there.
+        for (const CurveGraph& g : graphs) {
+            g.graph->setVertLineAnnotation(FirstSubset(k), StrToFloat(GrayZoneEdit(form, g.lowerEdit, k).text()));
+            g.graph->setVertLineAnnotation(SecondSubset(k), StrToFloat(GrayZoneEdit(form, g.upperEdit, k).text()));
+        }
+        for (const CurveGraph& g : graphs) {
+            g.graph->setSubsetsToShow(n, FirstSubset(k));
+            g.graph->setSubsetsToShow(n + 1, SecondSubset(k));
+        }
+        n += 2;
+    }
+}
+
+// Opens design p's tab on the page and in its properties dialog, and makes
+// both the active tab.
+void OpenDesign(QTabWidget* designTabs, GraphPropDialog* dialog, int p)
+{
+    SetDesignTabVisible(designTabs, p, true);
+    SelectDesignTab(designTabs, p);
+    dialog->setDesignTabVisible(p, true);
+    dialog->selectDesignTab(p);
+}
+
+// Sets the clearing flag for its life and clears it however the command ends.
+class ClearingGuard {
+public:
+    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ClearingGuard() { flag_ = false; }
+    ClearingGuard(const ClearingGuard&) = delete;
+    ClearingGuard& operator=(const ClearingGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
+
+// The display check boxes: a change of the ticked state, made in code or by
+// the user, runs one handler, guarded. An update that ticks a box owns an
+// error of that handler: tick() raises it in the update.
+class DisplayBoxes {
+public:
+    DisplayBoxes(QObject* context, const std::vector<QCheckBox*>& boxes, std::function<void()> handler)
+        : handler_(std::move(handler))
+    {
+        for (QCheckBox* box : boxes)
+            QObject::connect(box, &QCheckBox::toggled, context, [this] { toggled(); });
+    }
+
+    void tick(QCheckBox* box)
+    {
+        std::exception_ptr error;
+        tickError_ = &error;
+        box->setChecked(true);
+        tickError_ = nullptr;
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+private:
+    void toggled()
+    {
+        if (!tickError_) {
+            platform::RunHandler(handler_);
+            return;
+        }
+        // A tick made by an update: the error belongs to that update.
+        try {
+            handler_();
+        } catch (...) {
+            *tickError_ = std::current_exception();
+        }
+    }
+
+    std::function<void()> handler_;
+    std::exception_ptr* tickError_ = nullptr;
+};
 
 CurvePages::CurvePages(QWidget* form, const QTabWidget* pageControl, std::vector<CurvePage> pages, bool& clearing,
                        InputExitWatcher& exitWatcher, std::function<void()> displayChanged)
@@ -113,10 +219,7 @@ void CurvePages::updateDisplay()
     if (clearing_)
         return;
     const CurvePage& page = active();
-    std::vector<DisplayedGraph> shownGraphs;
-    for (const CurveGraph& g : page.graphs)
-        shownGraphs.push_back({g.graph, g.lowerEdit, g.upperEdit});
-    ShowDesigns(form_, shownGraphs, [&](int k) {
+    ShowDesigns(form_, page.graphs, [&](int k) {
         return displayBox(page, k).isChecked() && (k == 1 || IsDesignTabVisible(page.designTabs, k));
     });
     // Every graph of the window, whichever page is active.
@@ -182,7 +285,7 @@ void CurvePages::resetDesign(const CurvePage& page, int k)
     box.setEnabled(false);
     GraphPropDialog* dialog = page.dialog();
     dialog->setLegendTitle(k, QString::fromLatin1(page.legendTitle).arg(k));
-    HideDesignLines(GraphsOf(page), k);
+    HideDesignLines(page.graphs, k);
     if (k >= 2) {
         SetDesignTabVisible(page.designTabs, k, false);
         dialog->setDesignTabVisible(k, false);
@@ -190,22 +293,20 @@ void CurvePages::resetDesign(const CurvePage& page, int k)
     }
 }
 
-void CurvePages::plotDesign(int pageIndex, int s1, const std::vector<GraphResults>& results)
+void CurvePages::plotDesign(int pageIndex, int s1, const std::vector<DesignCurves>& results)
 {
     const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
-    const double alpha = platform::StrToFloat(
-        platform::RequiredComponentAs<QLineEdit>(form_, QLatin1String(page.typeIErrorEdit)).text());
-    const double beta = platform::StrToFloat(
-        platform::RequiredComponentAs<QLineEdit>(form_, QLatin1String(page.typeIIErrorEdit)).text());
+    const auto value = [this](const char* edit) {
+        return StrToFloat(platform::RequiredComponentAs<QLineEdit>(form_, QLatin1String(edit)).text());
+    };
+    const double alpha = value(page.typeIErrorEdit);
+    const double beta = value(page.typeIIErrorEdit);
     // The design whose button was pressed is on the active tab.
     const QString t = QString::number(page.designTabs->currentWidget()->property("Tag").toInt());
     for (size_t i = 0; i < page.graphs.size(); ++i) {
         const CurveGraph& g = page.graphs[i];
-        const GraphResults& r = results.at(i);
-        PlotDesignCurves(form_, g.graph, s1, *page.subsetCount,
-                         {r.y0, r.x0, r.y1, r.x1, r.lowerLimit, r.upperLimit, QLatin1String(g.lowerEdit) + t,
-                          QLatin1String(g.upperEdit) + t},
-                         *g.xRange, alpha, beta);
+        PlotDesignCurves(form_, g.graph, s1, *page.subsetCount, results.at(i), QLatin1String(g.lowerEdit) + t,
+                         QLatin1String(g.upperEdit) + t, *g.xRange, alpha, beta);
     }
 }
 

@@ -58,16 +58,7 @@ struct CurvePage {
     std::function<void(int p)> openingDesign;
 };
 
-// A design's results for one graph of its page: its two curves and its
-// gray-zone limits.
-struct GraphResults {
-    const double* y0;
-    const double* x0;
-    const double* y1;
-    const double* x1;
-    double lowerLimit;
-    double upperLimit;
-};
+class DisplayBoxes;
 
 class CurvePages {
 public:
@@ -89,11 +80,11 @@ public:
     void updateDisplay();
 
     // An update of design k on page `page` (its row in the table), after the
-    // library call: plotDesign draws the results into subsets s1 − 1 and s1 on
-    // each graph of the page; drawDesign then styles the design from the
+    // library call: plotDesign draws the results, one entry per graph of the
+    // page, into subsets s1 − 1 and s1; drawDesign then styles the design from the
     // page's dialog, ticks its box, runs the display update, hides the wait box
     // and redraws the page's graphs, last to first.
-    void plotDesign(int page, int s1, const std::vector<GraphResults>& results);
+    void plotDesign(int page, int s1, const std::vector<DesignCurves>& results);
     void drawDesign(int page, int k);
 
 private:

@@ -17,10 +17,7 @@ namespace {
 using U = Ui::TfrmMain;
 
 template <class Button>
-struct ClickHandler {
-    Button* U::*button;
-    void (TfrmMain::*handler)();
-};
+using ClickHandler = forms::ClickHandler<TfrmMain, U, Button>;
 const std::array<ClickHandler<QToolButton>, 4> toolHandlers = {{
     {&U::btnNewGraph, &TfrmMain::btnNewGraphClick},
     {&U::btnClearAll, &TfrmMain::btnClearAllClick},
@@ -65,10 +62,8 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::connectHandlers()
 {
-    for (const auto& tool : toolHandlers)
-        connect(ui->*tool.button, &QToolButton::clicked, this, platform::guarded(this, tool.handler));
-    for (const auto& update : updateHandlers)
-        connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
+    forms::ConnectClicks(this, ui, toolHandlers);
+    forms::ConnectClicks(this, ui, updateHandlers);
 }
 
 PESGraph* TfrmMain::PESGrphAnnualAvg() const
