@@ -313,11 +313,9 @@ void CurvePages::plotDesign(int pageIndex, int s1, const std::vector<DesignCurve
 void CurvePages::drawDesign(int pageIndex, int k)
 {
     const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
-    const int s0 = 2 * k - 2;
-    const int s1 = 2 * k - 1;
     const GraphPropDialog& dialog = *page.dialog();
     for (const CurveGraph& g : page.graphs) {
-        ApplyDesignSettings(g.graph, s0, s1, dialog, k, &GrayZoneEdit(form_, g.lowerEdit, k),
+        ApplyDesignSettings(g.graph, FirstSubset(k), SecondSubset(k), dialog, k, &GrayZoneEdit(form_, g.lowerEdit, k),
                             &GrayZoneEdit(form_, g.upperEdit, k));
     }
     // Design 1's box is enabled by "New Graph" alone.
