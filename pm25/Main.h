@@ -8,9 +8,7 @@
 #include <QMainWindow>
 #include <memory>
 
-class GraphPropDialog;
 class PESGraph;
-class QCheckBox;
 class QLineEdit;
 
 namespace Ui {
