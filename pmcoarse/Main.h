@@ -121,6 +121,7 @@ private:
     void PlotNAAQS(int s1);
 
     // The curve page, the one row of curvePages.
+    enum CurvePageRow { naaqsPage };
     void SetUpCurvePages();
     // The page copy: page 1's texts into page p.
     void copyFirstPage(int p);

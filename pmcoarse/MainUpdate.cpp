@@ -137,7 +137,7 @@ void TfrmMain::updateDesign(int k)
     try {
         PlotNAAQS(2 * k - 1);
         // Styles the design, ticks its box, hides the wait box and redraws.
-        curvePages->drawDesign(0, k);
+        curvePages->drawDesign(naaqsPage, k);
     } catch (...) {
         // Whatever was set so far stays; the design is not redrawn.
         frmSplash->hide();
@@ -149,7 +149,7 @@ void TfrmMain::PlotNAAQS(int s1)
 {
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
-    curvePages->plotDesign(0, s1,
+    curvePages->plotDesign(naaqsPage, s1,
                            {{b[0], b[1], b[2], b[3], b[1][limit], b[3][limit]},
                             {b[4], b[5], b[6], b[7], b[5][limit], b[7][limit]}});
 }
