@@ -35,8 +35,8 @@ struct CurveGraph {
     const char* yAxisLabel;
 };
 
-// One page as its program describes it. The program keeps the state (the
-// counter, the trackers) and the page points at it.
+// One page as its program describes it. The curve counter and the x-range
+// trackers stay fields of the program's window; the page points at them.
 struct CurvePage {
     QWidget* sheet;  // the page's sheet in the window's page control
     std::vector<CurveGraph> graphs;
@@ -48,7 +48,8 @@ struct CurvePage {
     // The dialog is created after the main window, so it is looked up when used.
     GraphPropDialog* (*dialog)();
     const char* legendTitle;  // "Clear All"'s legend text of design k, with %1 for k
-    // An update of design k ≥ 2 enables its box before ticking it, not after.
+    // An update of design k ≥ 2 enables its box before ticking it, not after;
+    // it shows when the display update that the tick runs fails.
     bool enablesBeforeTick;
     // Design k's inputs as "Clear All" leaves them.
     std::function<void(int k)> resetInputs;
