@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers that the forms of both programs share.
 
+#include "Messages.h"
+
 #include <QColor>
+#include <QObject>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 class QSplitter;
@@ -9,6 +14,21 @@ class QTabWidget;
 class QWidget;
 
 namespace forms {
+
+// One row of a window's table of buttons and their click handlers.
+template <class Window, class Ui, class Button>
+struct ClickHandler {
+    Button* Ui::*button;
+    void (Window::*handler)();
+};
+
+// Each button's clicks run its handler, guarded.
+template <class Window, class Ui, class Button, std::size_t N>
+void ConnectClicks(Window* window, const Ui* ui, const std::array<ClickHandler<Window, Ui, Button>, N>& handlers)
+{
+    for (const auto& row : handlers)
+        QObject::connect(ui->*row.button, &Button::clicked, window, platform::guarded(window, row.handler));
+}
 
 // Puts a window in the middle of the primary screen's work area.
 void CentreOnScreen(QWidget* window);

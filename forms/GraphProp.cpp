@@ -1,6 +1,5 @@
 #include "GraphProp.h"
 
-#include "Main.h"
 #include "Messages.h"
 #include "PESGraph.h"
 #include "ui_GraphProp.h"
@@ -12,6 +11,10 @@
 TfrmGraphProp* frmGraphProp = nullptr;
 
 namespace {
+
+// The graphs handed over, in this order.
+constexpr size_t annualGraph = 0;
+constexpr size_t dailyGraph = 1;
 
 // The programs' resources differ in which title edits they have, so this code
 // finds the dialog's controls by name and names no ui member beyond the tabs.
@@ -33,23 +36,6 @@ constexpr std::array<TitleControl, 4> titleControls = {{
     {"editMainTitleDailyStd", &TfrmGraphProp::editMainTitleDailyStdChange},
     {"editSubTitleDailyStd", &TfrmGraphProp::editSubTitleDailyStdChange},
 }};
-
-PESGraph* AnnualGraph()
-{
-    return frmMain != nullptr ? frmMain->PESGrphAnnualAvg() : nullptr;
-}
-
-PESGraph* DailyGraph()
-{
-    return frmMain != nullptr ? frmMain->PESgrphDailyStnd() : nullptr;
-}
-
-std::vector<PESGraph*> NaaqsGraphs()
-{
-    if (frmMain == nullptr)
-        return {};
-    return {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()};
-}
 
 }  // namespace
 
@@ -77,37 +63,37 @@ TfrmGraphProp::~TfrmGraphProp()
 
 void TfrmGraphProp::editMainTitleAnnualAvgChange()
 {
-    ApplyTitle(AnnualGraph(), &PESGraph::setMainTitle, titleText("editMainTitleAnnualAvg"));
+    ApplyTitle(graph(annualGraph), &PESGraph::setMainTitle, titleText("editMainTitleAnnualAvg"));
 }
 
 void TfrmGraphProp::editSubTitleAnnualAvgChange()
 {
-    ApplyTitle(AnnualGraph(), &PESGraph::setSubTitle, titleText("editSubTitleAnnualAvg"));
+    ApplyTitle(graph(annualGraph), &PESGraph::setSubTitle, titleText("editSubTitleAnnualAvg"));
 }
 
 void TfrmGraphProp::editMainTitleDailyStdChange()
 {
-    ApplyTitle(DailyGraph(), &PESGraph::setMainTitle, titleText("editMainTitleDailyStd"));
+    ApplyTitle(graph(dailyGraph), &PESGraph::setMainTitle, titleText("editMainTitleDailyStd"));
 }
 
 void TfrmGraphProp::editSubTitleDailyStdChange()
 {
-    ApplyTitle(DailyGraph(), &PESGraph::setSubTitle, titleText("editSubTitleDailyStd"));
+    ApplyTitle(graph(dailyGraph), &PESGraph::setSubTitle, titleText("editSubTitleDailyStd"));
 }
 
 // ---- Change handlers: design k, on the annual graph, then the daily graph ----
 
 void TfrmGraphProp::editLegendTitleChange(int k)
 {
-    ApplyLegendTitle(k, NaaqsGraphs());
+    ApplyLegendTitle(k, graphs());
 }
 
 void TfrmGraphProp::dbcbLineStyleChange(int k)
 {
-    ApplyLineStyle(k, NaaqsGraphs());
+    ApplyLineStyle(k, graphs());
 }
 
 void TfrmGraphProp::dbcbLineColorChange(int k)
 {
-    ApplyLineColor(k, NaaqsGraphs());
+    ApplyLineColor(k, graphs());
 }

@@ -40,6 +40,26 @@ W* required(const QObject* form, const char* name)
 
 GraphPropDialog::GraphPropDialog(QWidget* parent) : QDialog(parent) {}
 
+void GraphPropDialog::setGraphs(const std::vector<PESGraph*>& graphs)
+{
+    graphs_.assign(graphs.begin(), graphs.end());
+}
+
+std::vector<PESGraph*> GraphPropDialog::graphs() const
+{
+    std::vector<PESGraph*> live;
+    for (const QPointer<PESGraph>& graph : graphs_) {
+        if (graph)
+            live.push_back(graph);
+    }
+    return live;
+}
+
+PESGraph* GraphPropDialog::graph(size_t i) const
+{
+    return i < graphs_.size() ? graphs_[i].data() : nullptr;
+}
+
 void GraphPropDialog::setUpDesigns(QTabWidget* tabs, const std::array<DesignNames, 5>& names,
                                    const DesignHandler& legendChange, const DesignHandler& lineStyleChange,
                                    const DesignHandler& lineColorChange)

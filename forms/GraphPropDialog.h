@@ -4,6 +4,7 @@
 // through which the main window reads and sets them.
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -16,6 +17,10 @@ class QTabWidget;
 
 class GraphPropDialog : public QDialog {
 public:
+    // The main window's graphs that the dialog's changes apply to, handed over
+    // when the forms are created.
+    void setGraphs(const std::vector<PESGraph*>& graphs);
+
     // Design k = 1 … 5.
     QString legendTitle(int k) const;
     void setLegendTitle(int k, const QString& text);
@@ -47,6 +52,11 @@ protected:
     void setUpDesigns(QTabWidget* tabs, const std::array<DesignNames, 5>& names, const DesignHandler& legendChange,
                       const DesignHandler& lineStyleChange, const DesignHandler& lineColorChange);
 
+    // The graphs handed over that still exist; graph(i) is nullptr when the
+    // i-th is gone or was never handed over.
+    std::vector<PESGraph*> graphs() const;
+    PESGraph* graph(size_t i) const;
+
     QLineEdit* legendEdit(int k) const;
     QComboBox* lineStyleList(int k) const;
     QComboBox* lineColorList(int k) const;
@@ -72,4 +82,5 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     std::array<Design, 5> designs_;
+    std::vector<QPointer<PESGraph>> graphs_;
 };

@@ -1,10 +1,8 @@
 #include "SplashMain.h"
 
 #include "FormsCommon.h"
-#include "Main.h"
-#include "ui_SplashMain.h"
-
 #include "Messages.h"
+#include "ui_SplashMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,12 +39,21 @@ TfrmSplashMain::~TfrmSplashMain()
     delete ui;
 }
 
+void TfrmSplashMain::setMainWindow(QWidget* window, std::function<void()> turnToFirstPage)
+{
+    mainWindow = window;
+    this->turnToFirstPage = std::move(turnToFirstPage);
+}
+
 void TfrmSplashMain::Button1Click()
 {
-    frmMain->activateNaaqsPage();
-    frmMain->show();
-    // The main window takes the keyboard over from the box it replaces.
-    frmMain->activateWindow();
+    if (turnToFirstPage)
+        turnToFirstPage();
+    if (mainWindow) {
+        mainWindow->show();
+        // The main window takes the keyboard over from the box it replaces.
+        mainWindow->activateWindow();
+    }
     hide();
 }
 

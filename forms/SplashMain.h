@@ -1,7 +1,8 @@
 #pragma once
 // The start-up box: the program's main form. It shows the disclaimer; "OK"
-// opens the main window. Closing it ends the program.
+// opens the main window it was handed. Closing it ends the program.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,10 @@ public:
     explicit TfrmSplashMain(QWidget* parent = nullptr);
     ~TfrmSplashMain() override;
 
+    // The window "OK" opens, and what turns it to the page it opens on; handed
+    // over when the forms are created.
+    void setMainWindow(QWidget* window, std::function<void()> turnToFirstPage);
+
     void Button1Click();
 
 protected:
@@ -23,6 +28,8 @@ protected:
 
 private:
     Ui::TfrmSplashMain* ui;
+    QPointer<QWidget> mainWindow;
+    std::function<void()> turnToFirstPage;
 };
 
 extern TfrmSplashMain* frmSplashMain;

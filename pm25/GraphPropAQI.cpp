@@ -1,6 +1,5 @@
 #include "GraphPropAQI.h"
 
-#include "Main.h"
 #include "Messages.h"
 #include "PESGraph.h"
 #include "ui_GraphPropAQI.h"
@@ -19,19 +18,6 @@ constexpr std::array<GraphPropDialog::DesignNames, 5> designNames = {{
     {"editLegendTitleAQI4", "dbcbPointStyleAQI4", "dbcbLineColorAQI4"},
     {"editLegendTitleAQI5", "dbcbPointStyleAQI5", "dbcbLineColorAQI5"},
 }};
-
-PESGraph* AqiGraph()
-{
-    return frmMain != nullptr ? frmMain->PESgrphDailyStndAQI() : nullptr;
-}
-
-// The graph the design handlers act on, alone.
-std::vector<PESGraph*> AqiGraphs()
-{
-    if (frmMain == nullptr)
-        return {};
-    return {frmMain->PESgrphDailyStndAQI()};
-}
 }  // namespace
 
 TfrmGraphPropAQI::TfrmGraphPropAQI(QWidget* parent) : GraphPropDialog(parent), ui(new Ui::TfrmGraphPropAQI)
@@ -77,27 +63,27 @@ void TfrmGraphPropAQI::setSubTitle(const QString& text)
 
 void TfrmGraphPropAQI::editMainTitleDailyStdAQIChange()
 {
-    ApplyTitle(AqiGraph(), &PESGraph::setMainTitle, mainTitle());
+    ApplyTitle(graph(0), &PESGraph::setMainTitle, mainTitle());
 }
 
 void TfrmGraphPropAQI::editSubTitleAQIChange()
 {
-    ApplyTitle(AqiGraph(), &PESGraph::setSubTitle, subTitle());
+    ApplyTitle(graph(0), &PESGraph::setSubTitle, subTitle());
 }
 
 // ---- Change handlers: design k ----
 
 void TfrmGraphPropAQI::editLegendTitleAQIChange(int k)
 {
-    ApplyLegendTitle(k, AqiGraphs());
+    ApplyLegendTitle(k, graphs());
 }
 
 void TfrmGraphPropAQI::dbcbPointStyleAQIChange(int k)
 {
-    ApplyLineStyle(k, AqiGraphs());
+    ApplyLineStyle(k, graphs());
 }
 
 void TfrmGraphPropAQI::dbcbLineColorAQIChange(int k)
 {
-    ApplyLineColor(k, AqiGraphs());
+    ApplyLineColor(k, graphs());
 }

@@ -2,15 +2,13 @@
 // The main window of Quorvo: the tool bar, the "NAAQS" page with the annual and
 // daily graphs and the "AQI" page with the AQI graph, five design tabs on each.
 
-#include "DesignPlot.h"
+#include "CurvePage.h"
 #include "MainInputs.h"
 
 #include <QMainWindow>
 #include <memory>
 
-class GraphPropDialog;
 class PESGraph;
-class QCheckBox;
 class QLineEdit;
 
 namespace Ui {
@@ -41,8 +39,6 @@ public:
     void btnGraphPropClick();
     void btnPRintClick();
     void cbGraphUpdate();
-    // Their routines reach the pages' controls, counters and trackers.
-    friend struct CurvePages;
 
     // ---- NAAQS Update Graph ----
     void btnUpdate1Click();
@@ -77,13 +73,15 @@ private:
 
     void connectHandlers();
 
+    // ---- Curve pages: "NAAQS" and "AQI", rows of curvePages ----
+    enum CurvePageRow { naaqsPage, aqiPage };
+    void SetUpCurvePages();
+    std::unique_ptr<forms::CurvePages> curvePages;
+
     // ---- NAAQS plotting ----
     void PlotNAAQS(int s1);
     // Update of design k (1 … 5) of the "NAAQS" page; its handler runs it.
     void updateNaaqsDesign(int k);
-
-    // The ten display check boxes run cbGraphUpdate; an update's tick owns its error.
-    std::unique_ptr<forms::DisplayBoxes> displayBoxes;
 
     // ---- AQI plotting ----
     void PlotAQI(int s1);

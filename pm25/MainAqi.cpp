@@ -5,14 +5,11 @@
 #include "Main.h"
 
 #include "Conversions.h"
-#include "GraphPropAQI.h"
 #include "Kormavel.h"
 #include "PESGraph.h"
 #include "ui_Main.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <algorithm>
 #include <array>
 
@@ -30,30 +27,20 @@ enum class Prefill {
 
 // What differs between the five designs of the page.
 struct AqiDesign {
-    int s0;
-    int s1;
     QLineEdit* U::*annualBias;
     QLineEdit* U::*measurementCV;
     QLineEdit* U::*dailyDrift;
-    QLineEdit* U::*editAQIa;
-    QLineEdit* U::*editAQIb;
-    QCheckBox* U::*display;
     Prefill prefill;
-    // Design 1 raises the curve counter and leaves enabling its check box to "New Graph".
+    // Design 1 raises the curve counter.
     bool firstDesign;
 };
 
 const std::array<AqiDesign, 5> aqiDesigns = {{
-    {0, 1, &U::editAnnualBias1, &U::editMeasCVAQI1, &U::editDailyDrift1, &U::editAQIa1, &U::editAQIb1,
-     &U::cbGraphAQI1, Prefill::NullValue, true},
-    {2, 3, &U::editAnnualBias2, &U::editMeasCVAQI2, &U::editDailyDrift2, &U::editAQIa2, &U::editAQIb2,
-     &U::cbGraphAQI2, Prefill::Zero, false},
-    {4, 5, &U::editAnnualBias3, &U::editMeasCVAQI3, &U::editDailyDrift3, &U::editAQIa3, &U::editAQIb3,
-     &U::cbGraphAQI3, Prefill::Zero, false},
-    {6, 7, &U::editAnnualBias4, &U::editMeasCVAQI4, &U::editDailyDrift4, &U::editAQIa4, &U::editAQIb4,
-     &U::cbGraphAQI4, Prefill::Zero, false},
-    {8, 9, &U::editAnnualBias5, &U::editMeasCVAQI5, &U::editDailyDrift5, &U::editAQIa5, &U::editAQIb5,
-     &U::cbGraphAQI5, Prefill::Zero, false},
+    {&U::editAnnualBias1, &U::editMeasCVAQI1, &U::editDailyDrift1, Prefill::NullValue, true},
+    {&U::editAnnualBias2, &U::editMeasCVAQI2, &U::editDailyDrift2, Prefill::Zero, false},
+    {&U::editAnnualBias3, &U::editMeasCVAQI3, &U::editDailyDrift3, Prefill::Zero, false},
+    {&U::editAnnualBias4, &U::editMeasCVAQI4, &U::editDailyDrift4, Prefill::Zero, false},
+    {&U::editAnnualBias5, &U::editMeasCVAQI5, &U::editDailyDrift5, Prefill::Zero, false},
 }};
 
 // Result arrays of the AQI page.
@@ -116,28 +103,18 @@ void TfrmMain::updateAqiDesign(int k)
         waitBox.showStatus(QStringLiteral("Plotting values.  Please wait..."));
         if (d.firstDesign && aqiSubsetCount < 2)
             aqiSubsetCount = 2;
-        PlotAQI(d.s1);
-        forms::ApplyDesignSettings(ui->PESgrphDailyStndAQI, d.s0, d.s1, *frmGraphPropAQI, k, ui->*d.editAQIa,
-                            ui->*d.editAQIb);
-        QCheckBox* display = ui->*d.display;
-        if (!d.firstDesign)
-            display->setEnabled(true);
-        displayBoxes->tick(display);
-        cbGraphUpdate();
+        PlotAQI(2 * k - 1);
+        // Styles the design, ticks its box, hides the wait box and redraws.
+        curvePages->drawDesign(aqiPage, k);
     }
-    ui->PESgrphDailyStndAQI->GraphAction(pe::Reinitialize);
 }
 
 void TfrmMain::PlotAQI(int s1)
 {
-    const double alpha = StrToFloat(ui->editErrorType1AQI->text());
-    const double beta = StrToFloat(ui->editErrorType2AQI->text());
-    const QString t = QString::number(ui->PageControl2->currentWidget()->property("Tag").toInt());
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
     // Both curves share the x values of array 1.
-    forms::PlotDesignCurves(this, ui->PESgrphDailyStndAQI, s1, aqiSubsetCount,
-                     {b[firstCurve], b[xValues], b[secondCurve], b[xValues], b[firstCurve][limit],
-                      b[secondCurve][limit], "editAQIa" + t, "editAQIb" + t},
-                     aqiXRange, alpha, beta);
+    curvePages->plotDesign(aqiPage, s1,
+                           {{b[firstCurve], b[xValues], b[secondCurve], b[xValues], b[firstCurve][limit],
+                             b[secondCurve][limit]}});
 }

@@ -1,30 +1,28 @@
 #include "Startup.h"
 
-#include "GraphProp.h"
 #include "GraphPropAQI.h"
 #include "Main.h"
-#include "Splash.h"
-#include "SplashMain.h"
+#include "ProgramForms.h"
+
+const ProgramForms programForms = {CreateForms, DestroyForms};
 
 void CreateForms()
 {
-    frmSplashMain = new TfrmSplashMain;
-    frmMain = new TfrmMain;
-    frmSplash = new TfrmSplash;
-    frmGraphProp = new TfrmGraphProp;
+    forms::CreateSharedForms([] {
+        frmMain = new TfrmMain;
+        return forms::MainWindowView{frmMain, [] { frmMain->activateNaaqsPage(); },
+                                     {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()}};
+    });
     frmGraphPropAQI = new TfrmGraphPropAQI;
+    frmGraphPropAQI->setGraphs({frmMain->PESgrphDailyStndAQI()});
 }
 
 void DestroyForms()
 {
     delete frmGraphPropAQI;
     frmGraphPropAQI = nullptr;
-    delete frmGraphProp;
-    frmGraphProp = nullptr;
-    delete frmSplash;
-    frmSplash = nullptr;
-    delete frmMain;
-    frmMain = nullptr;
-    delete frmSplashMain;
-    frmSplashMain = nullptr;
+    forms::DestroySharedForms([] {
+        delete frmMain;
+        frmMain = nullptr;
+    });
 }

@@ -6,12 +6,10 @@
 #include "SplashMain.h"
 #include "ui_Main.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
-#include <vector>
 
 TfrmMain* frmMain = nullptr;
 
@@ -19,10 +17,7 @@ namespace {
 using U = Ui::TfrmMain;
 
 template <class Button>
-struct ClickHandler {
-    Button* U::*button;
-    void (TfrmMain::*handler)();
-};
+using ClickHandler = forms::ClickHandler<TfrmMain, U, Button>;
 const std::array<ClickHandler<QToolButton>, 4> toolHandlers = {{
     {&U::btnNewGraph, &TfrmMain::btnNewGraphClick},
     {&U::btnClearAll, &TfrmMain::btnClearAllClick},
@@ -36,9 +31,6 @@ const std::array<ClickHandler<QPushButton>, 5> updateHandlers = {{
     {&U::btnUpdate4, &TfrmMain::btnUpdate4Click},
     {&U::btnUpdate5, &TfrmMain::btnUpdate5Click},
 }};
-const std::array<QCheckBox* U::*, 5> displayCheckBoxes = {
-    &U::cbGraph1, &U::cbGraph2, &U::cbGraph3, &U::cbGraph4, &U::cbGraph5,
-};
 
 // The annual graph's height when the window opens; .ui files hold no splitter sizes.
 constexpr int annualGraphHeight = 320;
@@ -53,6 +45,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfrmMain)
     forms::CentreOnScreen(this);
     connectHandlers();
     SetUpInputs();
+    SetUpCurvePages();
     FormCreate();
 }
 
@@ -63,15 +56,8 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::connectHandlers()
 {
-    for (const auto& tool : toolHandlers)
-        connect(ui->*tool.button, &QToolButton::clicked, this, platform::guarded(this, tool.handler));
-    for (const auto& update : updateHandlers)
-        connect(ui->*update.button, &QPushButton::clicked, this, platform::guarded(this, update.handler));
-    // A change of the ticked state made in code runs the handler as a click does.
-    std::vector<QCheckBox*> boxes;
-    for (QCheckBox* U::*box : displayCheckBoxes)
-        boxes.push_back(ui->*box);
-    displayBoxes = std::make_unique<forms::DisplayBoxes>(this, boxes, [this] { cbGraphUpdate(); });
+    forms::ConnectClicks(this, ui, toolHandlers);
+    forms::ConnectClicks(this, ui, updateHandlers);
     connect(ui->cboPopDist, &QComboBox::currentTextChanged, this,
             platform::guarded(this, &TfrmMain::cboPopDistChange));
 }

@@ -2,7 +2,7 @@
 // The main window of QuorvoCoarse: the tool bar and one "NAAQS" page with five
 // PMcoarse curve pages on an annual and a daily graph.
 
-#include "DesignPlot.h"
+#include "CurvePage.h"
 #include "Drennic.h"
 #include "InputExitWatcher.h"
 
@@ -122,18 +122,17 @@ private:
     // Update of design k (1 … 5).
     void updateDesign(int k);
     void PlotNAAQS(int s1);
-    // Steps of an update after a successful call.
-    void drawDesign(int k);
 
+    // The curve page, the one row of curvePages.
+    enum CurvePageRow { naaqsPage };
+    void SetUpCurvePages();
     // The page copy: page 1's texts into page p.
     void copyFirstPage(int p);
-    // Design k as "Clear All" leaves it.
-    void resetDesign(int k);
     QLineEdit* pageInput(int family, int k) const;
 
     Ui::TfrmMain* ui;
     std::unique_ptr<InputExitWatcher> exitWatcher;
-    std::unique_ptr<forms::DisplayBoxes> displayBoxes;
+    std::unique_ptr<forms::CurvePages> curvePages;
     Engine engine = &PlenarDrennic;
 
     int32_t popDistribution = 0;

@@ -5,17 +5,13 @@
 #include "Main.h"
 
 #include "Conversions.h"
-#include "DesignPlot.h"
-#include "GraphProp.h"
 #include "Messages.h"
 #include "PESGraph.h"
 #include "PageInputs.h"
 #include "Splash.h"
 #include "ui_Main.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -141,7 +137,9 @@ void TfrmMain::updateDesign(int k)
         return;
     }
     try {
-        drawDesign(k);
+        PlotNAAQS(2 * k - 1);
+        // Styles the design, ticks its box, hides the wait box and redraws.
+        curvePages->drawDesign(naaqsPage, k);
     } catch (...) {
         // Whatever was set so far stays; the design is not redrawn.
         frmSplash->hide();
@@ -149,41 +147,11 @@ void TfrmMain::updateDesign(int k)
     }
 }
 
-void TfrmMain::drawDesign(int k)
-{
-    const int s0 = 2 * k - 2;
-    const int s1 = 2 * k - 1;
-    PlotNAAQS(s1);
-    const QString n = QString::number(k);
-    const auto grayZoneEdit = [this, &n](const char* prefix) {
-        return platform::FindComponentAs<QLineEdit>(this, QLatin1String(prefix) + n);
-    };
-    forms::ApplyDesignSettings(ui->PESGrphAnnualAvg, s0, s1, *frmGraphProp, k, grayZoneEdit("edita"),
-                               grayZoneEdit("editb"));
-    forms::ApplyDesignSettings(ui->PESgrphDailyStnd, s0, s1, *frmGraphProp, k, grayZoneEdit("editc"),
-                               grayZoneEdit("editd"));
-    auto* display = platform::FindComponentAs<QCheckBox>(this, QStringLiteral("cbGraph") + n);
-    displayBoxes->tick(display);
-    if (k != 1)
-        display->setEnabled(true);
-    cbGraphUpdate();
-    frmSplash->hide();
-    ui->PESgrphDailyStnd->GraphAction(pe::Reinitialize);
-    ui->PESGrphAnnualAvg->GraphAction(pe::Reinitialize);
-}
-
 void TfrmMain::PlotNAAQS(int s1)
 {
-    const double alpha = StrToFloat(ui->editErrorTypeI->text());
-    const double beta = StrToFloat(ui->editErrorTypeII->text());
-    // The page whose button was pressed.
-    const QString t = QString::number(ui->PageControl->currentWidget()->property("Tag").toInt());
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
-    forms::PlotDesignCurves(this, ui->PESGrphAnnualAvg, s1, naaqsSubsetCount,
-                            {b[0], b[1], b[2], b[3], b[1][limit], b[3][limit], "edita" + t, "editb" + t},
-                            annualXRange, alpha, beta);
-    forms::PlotDesignCurves(this, ui->PESgrphDailyStnd, s1, naaqsSubsetCount,
-                            {b[4], b[5], b[6], b[7], b[5][limit], b[7][limit], "editc" + t, "editd" + t},
-                            dailyXRange, alpha, beta);
+    curvePages->plotDesign(naaqsPage, s1,
+                           {{b[0], b[1], b[2], b[3], b[1][limit], b[3][limit]},
+                            {b[4], b[5], b[6], b[7], b[5][limit], b[7][limit]}});
 }

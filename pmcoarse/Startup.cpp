@@ -1,27 +1,24 @@
 #include "Startup.h"
 
-#include "GraphProp.h"
 #include "Main.h"
-#include "Splash.h"
-#include "SplashMain.h"
+#include "ProgramForms.h"
+
+const ProgramForms programForms = {CreateForms, DestroyForms};
 
 void CreateForms()
 {
-    frmSplashMain = new TfrmSplashMain;
-    frmMain = new TfrmMain;
-    frmMain->hide();  // the start-up box's "OK" shows it
-    frmSplash = new TfrmSplash;
-    frmGraphProp = new TfrmGraphProp;
+    forms::CreateSharedForms([] {
+        frmMain = new TfrmMain;
+        frmMain->hide();  // the start-up box's "OK" shows it
+        return forms::MainWindowView{frmMain, [] { frmMain->activateNaaqsPage(); },
+                                     {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()}};
+    });
 }
 
 void DestroyForms()
 {
-    delete frmGraphProp;
-    frmGraphProp = nullptr;
-    delete frmSplash;
-    frmSplash = nullptr;
-    delete frmMain;
-    frmMain = nullptr;
-    delete frmSplashMain;
-    frmSplashMain = nullptr;
+    forms::DestroySharedForms([] {
+        delete frmMain;
+        frmMain = nullptr;
+    });
 }

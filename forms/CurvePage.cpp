@@ -1,0 +1,334 @@
+#include "CurvePage.h"
+
+#include "Conversions.h"
+#include "FormsCommon.h"
+#include "GraphPropDialog.h"
+#include "InputExitWatcher.h"
+#include "Messages.h"
+#include "PESGraph.h"
+#include "Splash.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <exception>
+#include <utility>
+
+using platform::StrToFloat;
+
+namespace forms {
+
+namespace {
+
+constexpr int designCount = 5;
+
+// Design k owns subsets 2k − 2 and 2k − 1 and the vertical lines with the same numbers.
+int FirstSubset(int k)
+{
+    return 2 * k - 2;
+}
+
+int SecondSubset(int k)
+{
+    return 2 * k - 1;
+}
+
+// Design k's control of a family: the prefix followed by k.
+QString DesignControl(const char* prefix, int k)
+{
+    return QLatin1String(prefix) + QString::number(k);
+}
+
+QLineEdit& GrayZoneEdit(QWidget* form, const char* prefix, int k)
+{
+    return platform::RequiredComponentAs<QLineEdit>(form, DesignControl(prefix, k));
+}
+
+// Design k's vertical lines out of view on each graph of the page.
+void HideDesignLines(const std::vector<CurveGraph>& graphs, int k)
+{
+    for (const CurveGraph& g : graphs) {
+        g.graph->setVertLineAnnotation(FirstSubset(k), pe::LineOutOfView);
+        g.graph->setVertLineAnnotation(SecondSubset(k), pe::LineOutOfView);
+    }
+}
+
+// Rebuilds the graphs' lists of shown subsets, packed in design order, and the
+// vertical lines of designs 1 … 5: a shown design's lines stand at its limits,
+// a hidden design's out of view. A gray-zone text that is no number ends it
+// there with the conversion error. No redraw.
+void ShowDesigns(QWidget* form, const std::vector<CurveGraph>& graphs, const std::function<bool(int k)>& shown)
+{
+    for (const CurveGraph& g : graphs)
+        g.graph->setSubsetsToShow(-1, 0);
+    int n = 0;
+    for (int k = 1; k <= designCount; ++k) {
+        if (!shown(k)) {
+            HideDesignLines(graphs, k);
+            continue;
+        }
+        // Each text is converted just before its line is set: a text that is
+        // no number ends the rebuild there.
+        for (const CurveGraph& g : graphs) {
+            g.graph->setVertLineAnnotation(FirstSubset(k), StrToFloat(GrayZoneEdit(form, g.lowerEdit, k).text()));
+            g.graph->setVertLineAnnotation(SecondSubset(k), StrToFloat(GrayZoneEdit(form, g.upperEdit, k).text()));
+        }
+        for (const CurveGraph& g : graphs) {
+            g.graph->setSubsetsToShow(n, FirstSubset(k));
+            g.graph->setSubsetsToShow(n + 1, SecondSubset(k));
+        }
+        n += 2;
+    }
+}
+
+// Opens design p's tab on the page and in its properties dialog, and makes
+// both the active tab.
+void OpenDesign(QTabWidget* designTabs, GraphPropDialog* dialog, int p)
+{
+    SetDesignTabVisible(designTabs, p, true);
+    SelectDesignTab(designTabs, p);
+    dialog->setDesignTabVisible(p, true);
+    dialog->selectDesignTab(p);
+}
+
+// Sets the clearing flag for its life and clears it however the command ends.
+class ClearingGuard {
+public:
+    explicit ClearingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ClearingGuard() { flag_ = false; }
+    ClearingGuard(const ClearingGuard&) = delete;
+    ClearingGuard& operator=(const ClearingGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+// The display check boxes: a change of the ticked state, made in code or by
+// the user, runs one handler, guarded. An update that ticks a box owns an
+// error of that handler: tick() raises it in the update.
+class DisplayBoxes {
+public:
+    DisplayBoxes(QObject* context, const std::vector<QCheckBox*>& boxes, std::function<void()> handler)
+        : handler_(std::move(handler))
+    {
+        for (QCheckBox* box : boxes)
+            QObject::connect(box, &QCheckBox::toggled, context, [this] { toggled(); });
+    }
+
+    void tick(QCheckBox* box)
+    {
+        std::exception_ptr error;
+        tickError_ = &error;
+        box->setChecked(true);
+        tickError_ = nullptr;
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+private:
+    void toggled()
+    {
+        if (!tickError_) {
+            platform::RunHandler(handler_);
+            return;
+        }
+        // A tick made by an update: the error belongs to that update.
+        try {
+            handler_();
+        } catch (...) {
+            *tickError_ = std::current_exception();
+        }
+    }
+
+    std::function<void()> handler_;
+    std::exception_ptr* tickError_ = nullptr;
+};
+
+CurvePages::CurvePages(QWidget* form, const QTabWidget* pageControl, std::vector<CurvePage> pages, bool& clearing,
+                       InputExitWatcher& exitWatcher, std::function<void()> displayChanged)
+    : form_(form),
+      pageControl_(pageControl),
+      pages_(std::move(pages)),
+      clearing_(clearing),
+      exitWatcher_(exitWatcher),
+      displayChanged_(std::move(displayChanged))
+{
+    // A change of the ticked state made in code runs the handler as a click does.
+    std::vector<QCheckBox*> boxes;
+    for (const CurvePage& page : pages_) {
+        for (int k = 1; k <= designCount; ++k)
+            boxes.push_back(&displayBox(page, k));
+    }
+    displayBoxes_ = std::make_unique<DisplayBoxes>(form_, boxes, displayChanged_);
+}
+
+CurvePages::~CurvePages() = default;
+
+CurvePage& CurvePages::active()
+{
+    for (CurvePage& page : pages_) {
+        if (page.sheet == pageControl_->currentWidget())
+            return page;
+    }
+    return pages_.front();
+}
+
+QCheckBox& CurvePages::displayBox(const CurvePage& page, int k) const
+{
+    return platform::RequiredComponentAs<QCheckBox>(form_, DesignControl(page.displayBox, k));
+}
+
+void CurvePages::newGraph()
+{
+    CurvePage& page = active();
+    const int c = *page.subsetCount;
+    if (c == 2 || c == 4 || c == 6 || c == 8) {
+        // Turning to the new design's tab takes the focus from an input on the
+        // tab in view: a value its test refuses keeps the tab and the focus
+        // where they are, and the command does not run.
+        if (!exitWatcher_.leaveFocusedInputIn(page.designTabs->currentWidget()))
+            return;
+        const int p = c / 2 + 1;
+        if (page.openingDesign)
+            page.openingDesign(p);
+        OpenDesign(page.designTabs, page.dialog(), p);
+        if (p == 2)
+            displayBox(page, 1).setEnabled(true);
+    }
+    *page.subsetCount = c + 2;
+}
+
+void CurvePages::showGraphProperties()
+{
+    GraphPropDialog* dialog = active().dialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void CurvePages::print()
+{
+    for (const CurveGraph& g : active().graphs)
+        g.graph->GraphAction(pe::LaunchExport);
+}
+
+void CurvePages::updateDisplay()
+{
+    if (clearing_)
+        return;
+    const CurvePage& page = active();
+    ShowDesigns(form_, page.graphs, [&](int k) {
+        return displayBox(page, k).isChecked() && (k == 1 || IsDesignTabVisible(page.designTabs, k));
+    });
+    // Every graph of the window, whichever page is active.
+    for (const CurvePage& each : pages_) {
+        for (const CurveGraph& g : each.graphs)
+            g.graph->GraphAction(pe::Reinitialize);
+    }
+}
+
+void CurvePages::clearAll()
+{
+    const ClearingGuard guard(clearing_);
+    CurvePage& page = active();
+    GraphPropDialog* dialog = page.dialog();
+    // The dialog's change handlers apply the titles to the graphs.
+    for (const CurveGraph& g : page.graphs)
+        dialog->setTitleText(QLatin1String(g.mainTitleEdit), QLatin1String(g.mainTitle));
+    for (const CurveGraph& g : page.graphs) {
+        if (g.subTitleEdit != nullptr)
+            dialog->setTitleText(QLatin1String(g.subTitleEdit), QLatin1String(g.subTitle));
+    }
+    for (const CurveGraph& g : page.graphs) {
+        g.graph->setMainTitle(QLatin1String(g.mainTitle));
+        g.graph->setSubTitle(QLatin1String(g.subTitle));
+        g.graph->setXAxisLabel(QLatin1String(g.xAxisLabel));
+        g.graph->setYAxisLabel(QLatin1String(g.yAxisLabel));
+    }
+    for (const CurveGraph& g : page.graphs)
+        *g.xRange = EmptyXRange;
+    if (page.resetProgramState)
+        page.resetProgramState();
+    for (int i = 0; i < *page.subsetCount; ++i) {
+        for (const CurveGraph& g : page.graphs) {
+            g.graph->setXData(i, -1, 0.0F);
+            g.graph->setYData(i, -1, 0.0F);
+        }
+        // A design's first subset resets the design.
+        if (i % 2 == 0 && i < 2 * designCount)
+            resetDesign(page, i / 2 + 1);
+    }
+    *page.subsetCount = 0;
+    for (const CurveGraph& g : page.graphs) {
+        g.graph->setSubsets(0);
+        g.graph->setFirstSubsetList(-1, 0);
+        g.graph->setHorzLineAnnotation(0, pe::LineOutOfView);
+        g.graph->setHorzLineAnnotation(1, pe::LineOutOfView);
+        g.graph->GraphAction(pe::Reinitialize);
+    }
+}
+
+// Design k as "Clear All" leaves it: its inputs as the program resets them, no
+// gray zone, not displayed, the default legend text, its tab closed (k ≥ 2).
+// Its line style and colour stay as chosen.
+void CurvePages::resetDesign(const CurvePage& page, int k)
+{
+    page.resetInputs(k);
+    for (const CurveGraph& g : page.graphs) {
+        GrayZoneEdit(form_, g.lowerEdit, k).clear();
+        GrayZoneEdit(form_, g.upperEdit, k).clear();
+    }
+    QCheckBox& box = displayBox(page, k);
+    box.setChecked(false);  // its update returns at once while clearing
+    box.setEnabled(false);
+    GraphPropDialog* dialog = page.dialog();
+    dialog->setLegendTitle(k, QString::fromLatin1(page.legendTitle).arg(k));
+    HideDesignLines(page.graphs, k);
+    if (k >= 2) {
+        SetDesignTabVisible(page.designTabs, k, false);
+        dialog->setDesignTabVisible(k, false);
+        SelectDesignTab(page.designTabs, 1);
+    }
+}
+
+void CurvePages::plotDesign(int pageIndex, int s1, const std::vector<DesignCurves>& results)
+{
+    const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
+    const auto value = [this](const char* edit) {
+        return StrToFloat(platform::RequiredComponentAs<QLineEdit>(form_, QLatin1String(edit)).text());
+    };
+    const double alpha = value(page.typeIErrorEdit);
+    const double beta = value(page.typeIIErrorEdit);
+    // The design whose button was pressed is on the active tab.
+    const QString t = QString::number(page.designTabs->currentWidget()->property("Tag").toInt());
+    for (size_t i = 0; i < page.graphs.size(); ++i) {
+        const CurveGraph& g = page.graphs[i];
+        PlotDesignCurves(form_, g.graph, s1, *page.subsetCount, results.at(i), QLatin1String(g.lowerEdit) + t,
+                         QLatin1String(g.upperEdit) + t, *g.xRange, alpha, beta);
+    }
+}
+
+void CurvePages::drawDesign(int pageIndex, int k)
+{
+    const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
+    const GraphPropDialog& dialog = *page.dialog();
+    for (const CurveGraph& g : page.graphs) {
+        ApplyDesignSettings(g.graph, FirstSubset(k), SecondSubset(k), dialog, k, &GrayZoneEdit(form_, g.lowerEdit, k),
+                            &GrayZoneEdit(form_, g.upperEdit, k));
+    }
+    // Design 1's box is enabled by "New Graph" alone.
+    QCheckBox& box = displayBox(page, k);
+    if (k != 1 && page.enablesBeforeTick)
+        box.setEnabled(true);
+    displayBoxes_->tick(&box);
+    if (k != 1 && !page.enablesBeforeTick)
+        box.setEnabled(true);
+    displayChanged_();
+    frmSplash->hide();
+    for (auto g = page.graphs.rbegin(); g != page.graphs.rend(); ++g)
+        g->graph->GraphAction(pe::Reinitialize);
+}
+
+}  // namespace forms

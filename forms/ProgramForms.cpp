@@ -1,0 +1,36 @@
+#include "ProgramForms.h"
+
+#include "GraphProp.h"
+#include "Splash.h"
+#include "SplashMain.h"
+
+namespace forms {
+
+namespace {
+template <class Form>
+void DestroyForm(Form*& form)
+{
+    delete form;
+    form = nullptr;
+}
+}  // namespace
+
+void CreateSharedForms(const std::function<MainWindowView()>& createMainWindow)
+{
+    frmSplashMain = new TfrmSplashMain;
+    const MainWindowView mainWindow = createMainWindow();
+    frmSplashMain->setMainWindow(mainWindow.window, mainWindow.turnToFirstPage);
+    frmSplash = new TfrmSplash;
+    frmGraphProp = new TfrmGraphProp;
+    frmGraphProp->setGraphs(mainWindow.naaqsGraphs);
+}
+
+void DestroySharedForms(const std::function<void()>& destroyMainWindow)
+{
+    DestroyForm(frmGraphProp);
+    DestroyForm(frmSplash);
+    destroyMainWindow();
+    DestroyForm(frmSplashMain);
+}
+
+}  // namespace forms
