@@ -1,5 +1,6 @@
 #include "FormsCommon.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
@@ -65,6 +66,21 @@ std::optional<QColor> ColourOfIndex(int index)
     if (index < 0 || index >= static_cast<int>(colours.size()))
         return std::nullopt;
     return colours[static_cast<size_t>(index)];
+}
+
+void SetUpMainFrame(QWidget* window, std::initializer_list<QTabWidget*> designTabs, QSplitter* splitter,
+                    int annualHeight)
+{
+    for (QTabWidget* tabs : designTabs)
+        ShowFirstDesignTabOnly(tabs);
+    SplitGraphs(splitter, annualHeight);
+    CentreOnScreen(window);
+}
+
+void CloseMainWindow(QCloseEvent* event, const std::function<void()>& formClose)
+{
+    platform::RunHandler(formClose);
+    event->accept();
 }
 
 }  // namespace forms

@@ -7,10 +7,14 @@
 #include <QObject>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
+class QCloseEvent;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 
 namespace forms {
@@ -30,8 +34,28 @@ void ConnectClicks(Window* window, const Ui* ui, const std::array<ClickHandler<W
         QObject::connect(ui->*row.button, &Button::clicked, window, platform::guarded(window, row.handler));
 }
 
+// Both main windows' tool bars run the same four commands.
+template <class Window, class Ui>
+constexpr std::array<ClickHandler<Window, Ui, QToolButton>, 4> ToolBarHandlers()
+{
+    return {{
+        {&Ui::btnNewGraph, &Window::btnNewGraphClick},
+        {&Ui::btnClearAll, &Window::btnClearAllClick},
+        {&Ui::btnGraphProp, &Window::btnGraphPropClick},
+        {&Ui::btnPRint, &Window::btnPRintClick},
+    }};
+}
+
 // Puts a window in the middle of the primary screen's work area.
 void CentreOnScreen(QWidget* window);
+
+// What a main window's form resource cannot say: only the first design tab of
+// each page open, the graphs split at annualHeight, the window centred.
+void SetUpMainFrame(QWidget* window, std::initializer_list<QTabWidget*> designTabs, QSplitter* splitter,
+                    int annualHeight);
+
+// Closing a main window runs its close handler, guarded; the window itself only hides.
+void CloseMainWindow(QCloseEvent* event, const std::function<void()>& formClose);
 
 // The annual graph above the splitter starts at annualHeight and keeps it; the
 // daily graph below takes what the window adds.

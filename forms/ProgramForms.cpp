@@ -3,6 +3,7 @@
 #include "GraphProp.h"
 #include "Splash.h"
 #include "SplashMain.h"
+#include "WrappingTabAccessible.h"
 
 namespace forms {
 
@@ -17,6 +18,8 @@ void DestroyForm(Form*& form)
 
 void CreateSharedForms(const std::function<MainWindowView()>& createMainWindow)
 {
+    // QTabBar's own accessibility would place the wrapped design tabs on one row.
+    InstallWrappingTabAccessibility();
     frmSplashMain = new TfrmSplashMain;
     const MainWindowView mainWindow = createMainWindow();
     frmSplashMain->setMainWindow(mainWindow.window, mainWindow.turnToFirstPage);

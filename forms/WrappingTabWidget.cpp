@@ -1,7 +1,6 @@
 #include "WrappingTabWidget.h"
 
 #include "FocusedWheel.h"
-#include "WrappingTabAccessible.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,8 +25,6 @@ WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent)
     forms::WheelOnlyWhenFocused(this);
     // QTabBar repaints only where its single row would put the two tabs.
     connect(this, &QTabBar::currentChanged, this, qOverload<>(&QWidget::update));
-    // QTabBar's own accessibility places the tabs on its single row.
-    forms::InstallWrappingTabAccessibility();
 }
 
 int WrappingTabBar::availableWidth() const

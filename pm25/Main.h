@@ -3,7 +3,7 @@
 // daily graphs and the "AQI" page with the AQI graph, five design tabs on each.
 
 #include "CurvePage.h"
-#include "MainInputs.h"
+#include "RangeTestedInputs.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -55,7 +55,7 @@ public:
     void btnUpdateAQI5Click();
 
     // ---- Input range tests ----
-    // One exit handler per range-tested input, named in MainInputs.h.
+    // One exit handler per range-tested input, named in RangeTestedInputs.h.
 #define QUORVO_DECLARE_EXIT_HANDLER(input, handler, kind, design) void handler();
     QUORVO_RANGE_TESTED_INPUTS(QUORVO_DECLARE_EXIT_HANDLER)
 #undef QUORVO_DECLARE_EXIT_HANDLER

@@ -18,12 +18,7 @@ using U = Ui::TfrmMain;
 
 template <class Button>
 using ClickHandler = forms::ClickHandler<TfrmMain, U, Button>;
-const std::array<ClickHandler<QToolButton>, 4> toolHandlers = {{
-    {&U::btnNewGraph, &TfrmMain::btnNewGraphClick},
-    {&U::btnClearAll, &TfrmMain::btnClearAllClick},
-    {&U::btnGraphProp, &TfrmMain::btnGraphPropClick},
-    {&U::btnPRint, &TfrmMain::btnPRintClick},
-}};
+constexpr auto toolHandlers = forms::ToolBarHandlers<TfrmMain, U>();
 const std::array<ClickHandler<QPushButton>, 5> updateHandlers = {{
     {&U::btnUpdate1, &TfrmMain::btnUpdate1Click},
     {&U::btnUpdate2, &TfrmMain::btnUpdate2Click},
@@ -39,10 +34,7 @@ constexpr int annualGraphHeight = 320;
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfrmMain)
 {
     ui->setupUi(this);
-    // .ui files cannot hide a tab.
-    forms::ShowFirstDesignTabOnly(ui->PageControl);
-    forms::SplitGraphs(ui->Splitter1, annualGraphHeight);
-    forms::CentreOnScreen(this);
+    forms::SetUpMainFrame(this, {ui->PageControl}, ui->Splitter1, annualGraphHeight);
     connectHandlers();
     SetUpInputs();
     SetUpCurvePages();
@@ -99,6 +91,5 @@ void TfrmMain::FormClose()
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    platform::RunHandler([this] { FormClose(); });
-    event->accept();  // the window itself only hides
+    forms::CloseMainWindow(event, [this] { FormClose(); });
 }

@@ -5,6 +5,7 @@
 
 #include "InputExitWatcher.h"
 #include "TabRects.h"
+#include "WrappingTabAccessible.h"
 #include "WrappingTabWidget.h"
 
 #include <QAccessible>
@@ -23,6 +24,7 @@ class TestWrappingTabs : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void rowsAsTheWidthNeeds_data();
@@ -44,6 +46,12 @@ private:
     QScrollArea* window = nullptr;
     WrappingTabWidget* tabs = nullptr;
 };
+
+void TestWrappingTabs::initTestCase()
+{
+    // The programs install it when they create their forms.
+    forms::InstallWrappingTabAccessibility();
+}
 
 void TestWrappingTabs::init()
 {
