@@ -108,6 +108,15 @@ done
 echo "picture during the call: $waitshot"
 wait_update
 import -window "$main" docs/naaqs-curves.png
+# Its properties dialog, as "Graph Properties" opens it (docs/graphprop.png).
+show_dialog() {
+  click 288 14  # "Graph Properties"
+  settle
+  dialog=$(xdotool search --onlyvisible --name "$1" | head -1)
+  import -window "$dialog" "$2"
+  xdotool windowunmap "$dialog"
+}
+show_dialog '^NAAQS Graph Properties$' docs/graphprop.png
 
 # "AQI": design 1 with the defaults, then design 2 with more bias and drift.
 click 80 42
@@ -121,12 +130,27 @@ type_into 152 202 .2   # Daily Drift
 click 177 341
 wait_update
 import -window "$main" docs/aqi-curves.png
-echo "saved docs/naaqs-curves.png docs/aqi-curves.png"
+show_dialog '^AQI Graph Properties$' docs/graphprop-aqi.png
+echo "saved docs/naaqs-curves.png docs/aqi-curves.png docs/graphprop.png docs/graphprop-aqi.png"
+
+# ---- A bias out of range on design 2 of "NAAQS", left with Tab: the range
+# test refuses it (docs/range-test.png).
+click 28 42  # "NAAQS"
+settle
+type_into 182 349 .5   # Bias
+for _ in $(seq 200); do
+  xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && break
+  sleep 0.05
+done
+settle
+import -window root -crop 1000x800+0+0 docs/range-test.png
+xdotool key Return
+settle
+click 182 349; xdotool key ctrl+a; xdotool type .2; xdotool key Tab  # the bias back
+echo "saved docs/range-test.png"
 
 # ---- Five designs open on "NAAQS": the design tabs wrap onto as many rows as
 # they need, each in full view (docs/naaqs-five-designs.png).
-click 28 42  # "NAAQS"
-settle
 for _ in 1 2 3; do click 58 14; settle; done  # "New Graph" opens designs 3, 4 and 5
 import -window "$main" docs/naaqs-five-designs.png
 echo "saved docs/naaqs-five-designs.png"
@@ -172,11 +196,7 @@ click 215 577
 wait_update
 import -window "$main" docs/coarse-curves.png
 
-click 288 14  # "Graph Properties"
-settle
-dialog=$(xdotool search --onlyvisible --name '^NAAQS Graph Properties$' | head -1)
-import -window "$dialog" docs/coarse-graphprop.png
-xdotool windowunmap "$dialog"
+show_dialog '^NAAQS Graph Properties$' docs/coarse-graphprop.png
 
 # Design 4 cannot resolve PMcoarse: a small PMcoarse share with unequal biases.
 click 58 14
