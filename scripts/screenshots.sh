@@ -45,6 +45,16 @@ wait_window() {
   return 1
 }
 settle() { sleep 0.5; }
+# Once an error box shows, a picture of the screen's corner, then Enter closes it.
+shot_error_box() {
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  settle
+  import -window root -crop 1000x800+0+0 "$1"
+  xdotool key Return
+}
 
 mkdir -p docs
 box=$(wait_window 473)
@@ -138,15 +148,9 @@ echo "saved docs/naaqs-curves.png docs/aqi-curves.png docs/graphprop.png docs/gr
 click 28 42  # "NAAQS"
 settle
 type_into 182 349 .5   # Bias
-for _ in $(seq 200); do
-  xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && break
-  sleep 0.05
-done
+shot_error_box docs/range-test.png
 settle
-import -window root -crop 1000x800+0+0 docs/range-test.png
-xdotool key Return
-settle
-click 182 349; xdotool key ctrl+a; xdotool type .2; xdotool key Tab  # the bias back
+type_into 182 349 .2   # the bias back
 echo "saved docs/range-test.png"
 
 # ---- Five designs open on "NAAQS": the design tabs wrap onto as many rows as
@@ -205,11 +209,5 @@ type_into 186 401 .25    # Bias, PM10
 type_into 238 401 0      # Bias, PM2.5
 type_into 238 359 .1     # PM Coarse to PM 2.5 Ratio
 click 215 577
-for _ in $(seq 600); do
-  xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && break
-  sleep 0.05
-done
-settle
-import -window root -crop 1000x800+0+0 docs/coarse-status.png
-xdotool key Return
+shot_error_box docs/coarse-status.png
 echo "saved docs/coarse-startup.png docs/coarse-curves.png docs/coarse-graphprop.png docs/coarse-status.png"

@@ -28,8 +28,9 @@
 
 namespace {
 
+// Found as the program finds its controls, without regard to letter case.
 template <class W>
-W* control(const QString& name)
+W* component(const QString& name)
 {
     auto* found = platform::FindComponentAs<W>(frmMain, name);
     if (found == nullptr)
@@ -68,7 +69,7 @@ Page page(const QString& name)
     if (name == "NAAQS") {
         return {"NAAQS",
                 0,
-                control<QTabWidget>("PageControl"),
+                component<QTabWidget>("PageControl"),
                 "cbGraph",
                 frmGraphProp,
                 {{frmMain->PESGrphAnnualAvg(), "edita", "editb", "editMainTitleAnnualAvg", "editSubTitleAnnualAvg",
@@ -93,7 +94,7 @@ Page page(const QString& name)
     }
     return {"AQI",
             1,
-            control<QTabWidget>("PageControl2"),
+            component<QTabWidget>("PageControl2"),
             "cbGraphAQI",
             frmGraphPropAQI,
             {{frmMain->PESgrphDailyStndAQI(), "editAQIa", "editAQIb", "editMainTitleDailyStdAQI", "editSubTitleAQI",
@@ -151,7 +152,7 @@ void clickTool(const char* name)
 void clickCheckBox(const Page& p, int k)
 {
     clickTab(p.designTabs, k - 1);
-    QCheckBox* box = control<QCheckBox>(numbered(p.checkBox, k));
+    QCheckBox* box = component<QCheckBox>(numbered(p.checkBox, k));
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
@@ -208,7 +209,7 @@ void TestCurves::init()
 
 void TestCurves::showPage(const Page& p)
 {
-    clickTab(control<QTabWidget>("PageControlStudy"), p.index);
+    clickTab(component<QTabWidget>("PageControlStudy"), p.index);
 }
 
 void TestCurves::drawDesign(const Page& p, int k)
@@ -217,8 +218,8 @@ void TestCurves::drawDesign(const Page& p, int k)
         const PageGraph& pg = p.graphs[g];
         pg.graph->setSubsets(p.counter(*frmMain));
         pg.graph->setPoints(101);
-        control<QLineEdit>(numbered(pg.lowerEdit, k))->setText(platform::FloatToStr(limit(g, k, false)));
-        control<QLineEdit>(numbered(pg.upperEdit, k))->setText(platform::FloatToStr(limit(g, k, true)));
+        component<QLineEdit>(numbered(pg.lowerEdit, k))->setText(platform::FloatToStr(limit(g, k, false)));
+        component<QLineEdit>(numbered(pg.upperEdit, k))->setText(platform::FloatToStr(limit(g, k, true)));
         for (int s : {2 * k - 2, 2 * k - 1}) {
             pg.graph->setXData(s, 0, 12.0F);
             pg.graph->setYData(s, 0, 0.5F);
@@ -227,7 +228,7 @@ void TestCurves::drawDesign(const Page& p, int k)
         pg.graph->setHorzLineAnnotation(0, 0.05);
         pg.graph->setHorzLineAnnotation(1, 0.95);
     }
-    QCheckBox* box = control<QCheckBox>(numbered(p.checkBox, k));
+    QCheckBox* box = component<QCheckBox>(numbered(p.checkBox, k));
     if (k > 1)
         box->setEnabled(true);
     box->setChecked(true);
@@ -239,7 +240,7 @@ void TestCurves::newGraph()
     const Page p = page(which);
     const Page other = page(otherPage(which));
     showPage(p);
-    QCheckBox* first = control<QCheckBox>(numbered(p.checkBox, 1));
+    QCheckBox* first = component<QCheckBox>(numbered(p.checkBox, 1));
 
     // Before any update: nothing opens, the counter still rises.
     clickTool("btnNewGraph");
@@ -257,7 +258,7 @@ void TestCurves::newGraph()
         QCOMPARE(p.dialog->currentDesignTab(), design);
         QVERIFY(first->isEnabled());
         // An opened design's own box waits for its update.
-        QVERIFY(!control<QCheckBox>(numbered(p.checkBox, design))->isEnabled());
+        QVERIFY(!component<QCheckBox>(numbered(p.checkBox, design))->isEnabled());
     }
     // Past design 5 only the counter moves.
     for (int counter : {12, 14}) {
@@ -272,7 +273,7 @@ void TestCurves::newGraph()
         QVERIFY(!other.designTabs->isTabVisible(k - 1));
         QVERIFY(!other.dialog->isDesignTabVisible(k));
     }
-    QVERIFY(!control<QCheckBox>(numbered(other.checkBox, 1))->isEnabled());
+    QVERIFY(!component<QCheckBox>(numbered(other.checkBox, 1))->isEnabled());
     QVERIFY(fixture.messages.entries.empty());
 }
 
@@ -323,7 +324,7 @@ void TestCurves::displayLists()
     // every graph is redrawn, whichever page is active.
     std::vector<int> before = redraws(allGraphs());
     clickCheckBox(p, 2);
-    QVERIFY(!control<QCheckBox>(numbered(p.checkBox, 2))->isChecked());
+    QVERIFY(!component<QCheckBox>(numbered(p.checkBox, 2))->isChecked());
     for (const PageGraph& pg : p.graphs) {
         QCOMPARE(shownSubsets(pg.graph), (std::vector<int>{0, 1, 4, 5}));
         QCOMPARE(pg.graph->vertLineAnnotation(2), pe::LineOutOfView);
@@ -363,7 +364,7 @@ void TestCurves::emptyGrayZone()
 
     const std::vector<int> before = redraws(allGraphs());
     clickCheckBox(p, 1);
-    QVERIFY(control<QCheckBox>(numbered(p.checkBox, 1))->isChecked());
+    QVERIFY(component<QCheckBox>(numbered(p.checkBox, 1))->isChecked());
     QCOMPARE(fixture.messages.entries.size(), size_t(1));
     const auto& report = fixture.messages.entries.front();
     QCOMPARE(report.kind, platform::RecordingMessageService::Kind::ApplicationError);
@@ -398,8 +399,8 @@ void TestCurves::clearAll()
         }
         for (int k = 1; k <= 5; ++k)
             for (const auto& input : q.inputs)
-                control<QLineEdit>(numbered(input.first, k))->setText("0.5");
-        control<QLineEdit>(q.sharedInput)->setText("20");
+                component<QLineEdit>(numbered(input.first, k))->setText("0.5");
+        component<QLineEdit>(q.sharedInput)->setText("20");
     }
     const auto styleList = [&](const Page& q, int k) {
         return q.dialog->findChild<QComboBox*>(
@@ -413,7 +414,7 @@ void TestCurves::clearAll()
         colourList(p, k)->setCurrentIndex(6);
     }
     const QString errorEdit = which == "NAAQS" ? "editErrorTypeI" : "editErrorType1AQI";
-    control<QLineEdit>(errorEdit)->setText(".1");
+    component<QLineEdit>(errorEdit)->setText(".1");
     showPage(p);
 
     std::vector<PESGraph*> otherGraphs;
@@ -463,14 +464,14 @@ void TestCurves::clearAll()
     for (int k = 1; k <= 5; ++k) {
         const bool reset = k <= 3;
         for (const auto& input : p.inputs)
-            QCOMPARE(control<QLineEdit>(numbered(input.first, k))->text(), reset ? input.second : QString("0.5"));
+            QCOMPARE(component<QLineEdit>(numbered(input.first, k))->text(), reset ? input.second : QString("0.5"));
         for (const PageGraph& pg : p.graphs) {
             if (reset) {
-                QCOMPARE(control<QLineEdit>(numbered(pg.lowerEdit, k))->text(), QString());
-                QCOMPARE(control<QLineEdit>(numbered(pg.upperEdit, k))->text(), QString());
+                QCOMPARE(component<QLineEdit>(numbered(pg.lowerEdit, k))->text(), QString());
+                QCOMPARE(component<QLineEdit>(numbered(pg.upperEdit, k))->text(), QString());
             }
         }
-        QCheckBox* box = control<QCheckBox>(numbered(p.checkBox, k));
+        QCheckBox* box = component<QCheckBox>(numbered(p.checkBox, k));
         QVERIFY(!box->isChecked());
         QVERIFY(!box->isEnabled());
         if (k > 1) {
@@ -483,24 +484,24 @@ void TestCurves::clearAll()
             QCOMPARE(colourList(p, k)->currentIndex(), 6);
         }
     }
-    QCOMPARE(control<QLineEdit>(p.sharedInput)->text(), p.sharedText);
-    QCOMPARE(control<QLineEdit>(errorEdit)->text(), QString(".1"));
+    QCOMPARE(component<QLineEdit>(p.sharedInput)->text(), p.sharedText);
+    QCOMPARE(component<QLineEdit>(errorEdit)->text(), QString(".1"));
     QCOMPARE(p.designTabs->currentIndex(), 0);
 
     // The other page keeps everything, and the check boxes that Clear All
     // unticked redrew nothing.
     QCOMPARE(redraws(otherGraphs), otherRedraws);
     QCOMPARE(other.counter(*frmMain), 6);
-    QCOMPARE(control<QLineEdit>(other.sharedInput)->text(), QString("20"));
+    QCOMPARE(component<QLineEdit>(other.sharedInput)->text(), QString("20"));
     for (int k = 1; k <= 3; ++k) {
-        QVERIFY(control<QCheckBox>(numbered(other.checkBox, k))->isChecked());
+        QVERIFY(component<QCheckBox>(numbered(other.checkBox, k))->isChecked());
         QCOMPARE(other.dialog->legendTitle(k), numbered("Site ", k));
-        QCOMPARE(control<QLineEdit>(numbered(other.inputs.front().first, k))->text(), QString("0.5"));
+        QCOMPARE(component<QLineEdit>(numbered(other.inputs.front().first, k))->text(), QString("0.5"));
         for (size_t g = 0; g < other.graphs.size(); ++g) {
             const PESGraph* graph = other.graphs[g].graph;
             QCOMPARE(graph->xData(2 * k - 2, 0), 12.0F);
             QCOMPARE(graph->vertLineAnnotation(2 * k - 1), limit(g, k, true));
-            QCOMPARE(control<QLineEdit>(numbered(other.graphs[g].lowerEdit, k))->text(),
+            QCOMPARE(component<QLineEdit>(numbered(other.graphs[g].lowerEdit, k))->text(),
                      platform::FloatToStr(limit(g, k, false)));
         }
         if (k > 1)
@@ -518,7 +519,7 @@ void TestCurves::clearAll()
     clickTool("btnNewGraph");
     QCOMPARE(p.counter(*frmMain), 4);
     QVERIFY(p.designTabs->isTabVisible(1));
-    QVERIFY(control<QCheckBox>(numbered(p.checkBox, 1))->isEnabled());
+    QVERIFY(component<QCheckBox>(numbered(p.checkBox, 1))->isEnabled());
 }
 
 void TestCurves::clearAllBeforeAnyDesign()
@@ -527,7 +528,7 @@ void TestCurves::clearAllBeforeAnyDesign()
     const Page p = page(which);
     showPage(p);
     const QString typed = numbered(p.inputs.front().first, 1);
-    control<QLineEdit>(typed)->setText("0.25");
+    component<QLineEdit>(typed)->setText("0.25");
     for (const PageGraph& pg : p.graphs) {
         pg.graph->setHorzLineAnnotation(0, 0.05);
         pg.graph->setXAxisLabel("Changed");
@@ -548,7 +549,7 @@ void TestCurves::clearAllBeforeAnyDesign()
         QCOMPARE(pg.graph->subsets(), 0);
         QCOMPARE(pg.graph->horzLineAnnotation(0), pe::LineOutOfView);
     }
-    QCOMPARE(control<QLineEdit>(typed)->text(), QString("0.25"));
+    QCOMPARE(component<QLineEdit>(typed)->text(), QString("0.25"));
     QCOMPARE(p.counter(*frmMain), 0);
     QVERIFY(fixture.messages.entries.empty());
 }

@@ -132,15 +132,6 @@ QStringList allInputs()
     return names;
 }
 
-template <class W = QWidget>
-W* control(const QString& name)
-{
-    auto* found = frmMain->findChild<W*>(name);
-    if (found == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 QLineEdit* input(const QString& name)
 {
     return control<QLineEdit>(name);

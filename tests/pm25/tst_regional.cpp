@@ -16,14 +16,6 @@
 
 namespace {
 
-template <class W>
-W* control(const QString& name)
-{
-    W* found = frmMain->findChild<W*>(name);
-    QTEST_ASSERT(found != nullptr);
-    return found;
-}
-
 QStringList shown(const platform::RecordingMessageService& messages)
 {
     QStringList out;

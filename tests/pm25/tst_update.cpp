@@ -37,14 +37,6 @@ struct SimvelaOutput {
     Array dailyProbLowBias, dailyX1, dailyProbHighBias, dailyX2;
 };
 
-template <class W>
-W* control(const QString& name)
-{
-    W* found = frmMain->findChild<W*>(name);
-    QTEST_ASSERT(found != nullptr);
-    return found;
-}
-
 void click(const QString& name)
 {
     QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);

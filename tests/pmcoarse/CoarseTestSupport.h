@@ -18,15 +18,6 @@
 
 namespace coarse {
 
-template <class W = QWidget>
-W* control(const QString& name)
-{
-    auto* found = frmMain->findChild<W*>(name);
-    if (found == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 inline QLineEdit* input(const QString& name)
 {
     return control<QLineEdit>(name);
