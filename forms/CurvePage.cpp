@@ -22,17 +22,6 @@ namespace {
 
 constexpr int designCount = 5;
 
-// Design k owns subsets 2k − 2 and 2k − 1 and the vertical lines with the same numbers.
-int FirstSubset(int k)
-{
-    return 2 * k - 2;
-}
-
-int SecondSubset(int k)
-{
-    return 2 * k - 1;
-}
-
 // Design k's control of a family: the prefix followed by k.
 QString DesignControl(const char* prefix, int k)
 {
@@ -47,9 +36,10 @@ QLineEdit& GrayZoneEdit(QWidget* form, const char* prefix, int k)
 // Design k's vertical lines out of view on each graph of the page.
 void HideDesignLines(const std::vector<CurveGraph>& graphs, int k)
 {
+    const auto [s0, s1] = SubsetsOfDesign(k);
     for (const CurveGraph& g : graphs) {
-        g.graph->setVertLineAnnotation(FirstSubset(k), pe::LineOutOfView);
-        g.graph->setVertLineAnnotation(SecondSubset(k), pe::LineOutOfView);
+        g.graph->setVertLineAnnotation(s0, pe::LineOutOfView);
+        g.graph->setVertLineAnnotation(s1, pe::LineOutOfView);
     }
 }
 
@@ -69,13 +59,14 @@ void ShowDesigns(QWidget* form, const std::vector<CurveGraph>& graphs, const std
         }
         // Each text is converted just before its line is set: a text that is
         // no number ends the rebuild there.
+        const auto [s0, s1] = SubsetsOfDesign(k);
         for (const CurveGraph& g : graphs) {
-            g.graph->setVertLineAnnotation(FirstSubset(k), StrToFloat(GrayZoneEdit(form, g.lowerEdit, k).text()));
-            g.graph->setVertLineAnnotation(SecondSubset(k), StrToFloat(GrayZoneEdit(form, g.upperEdit, k).text()));
+            g.graph->setVertLineAnnotation(s0, StrToFloat(GrayZoneEdit(form, g.grayZoneEdits.lower, k).text()));
+            g.graph->setVertLineAnnotation(s1, StrToFloat(GrayZoneEdit(form, g.grayZoneEdits.upper, k).text()));
         }
         for (const CurveGraph& g : graphs) {
-            g.graph->setSubsetsToShow(n, FirstSubset(k));
-            g.graph->setSubsetsToShow(n + 1, SecondSubset(k));
+            g.graph->setSubsetsToShow(n, s0);
+            g.graph->setSubsetsToShow(n + 1, s1);
         }
         n += 2;
     }
@@ -177,7 +168,7 @@ CurvePage& CurvePages::active()
 
 QCheckBox& CurvePages::displayBox(const CurvePage& page, int k) const
 {
-    return platform::RequiredComponentAs<QCheckBox>(form_, DesignControl(page.displayBox, k));
+    return platform::RequiredComponentAs<QCheckBox>(form_, DesignControl(page.displayBoxes, k));
 }
 
 void CurvePages::newGraph()
@@ -216,9 +207,13 @@ void CurvePages::print()
 
 void CurvePages::updateDisplay()
 {
+    updateDisplay(active());
+}
+
+void CurvePages::updateDisplay(const CurvePage& page)
+{
     if (clearing_)
         return;
-    const CurvePage& page = active();
     ShowDesigns(form_, page.graphs, [&](int k) {
         return displayBox(page, k).isChecked() && (k == 1 || IsDesignTabVisible(page.designTabs, k));
     });
@@ -236,16 +231,17 @@ void CurvePages::clearAll()
     GraphPropDialog* dialog = page.dialog();
     // The dialog's change handlers apply the titles to the graphs.
     for (const CurveGraph& g : page.graphs)
-        dialog->setTitleText(QLatin1String(g.mainTitleEdit), QLatin1String(g.mainTitle));
+        dialog->setTitleText(QLatin1String(g.titleEdits.mainTitle), QLatin1String(g.clearedTexts.mainTitle));
     for (const CurveGraph& g : page.graphs) {
-        if (g.subTitleEdit != nullptr)
-            dialog->setTitleText(QLatin1String(g.subTitleEdit), QLatin1String(g.subTitle));
+        if (g.titleEdits.subTitle != nullptr)
+            dialog->setTitleText(QLatin1String(g.titleEdits.subTitle), QLatin1String(g.clearedTexts.subTitle));
     }
     for (const CurveGraph& g : page.graphs) {
-        g.graph->setMainTitle(QLatin1String(g.mainTitle));
-        g.graph->setSubTitle(QLatin1String(g.subTitle));
-        g.graph->setXAxisLabel(QLatin1String(g.xAxisLabel));
-        g.graph->setYAxisLabel(QLatin1String(g.yAxisLabel));
+        const GraphTexts& texts = g.clearedTexts;
+        g.graph->setMainTitle(QLatin1String(texts.mainTitle));
+        g.graph->setSubTitle(QLatin1String(texts.subTitle));
+        g.graph->setXAxisLabel(QLatin1String(texts.xAxisLabel));
+        g.graph->setYAxisLabel(QLatin1String(texts.yAxisLabel));
     }
     for (const CurveGraph& g : page.graphs)
         *g.xRange = EmptyXRange;
@@ -277,8 +273,8 @@ void CurvePages::resetDesign(const CurvePage& page, int k)
 {
     page.resetInputs(k);
     for (const CurveGraph& g : page.graphs) {
-        GrayZoneEdit(form_, g.lowerEdit, k).clear();
-        GrayZoneEdit(form_, g.upperEdit, k).clear();
+        GrayZoneEdit(form_, g.grayZoneEdits.lower, k).clear();
+        GrayZoneEdit(form_, g.grayZoneEdits.upper, k).clear();
     }
     QCheckBox& box = displayBox(page, k);
     box.setChecked(false);  // its update returns at once while clearing
@@ -293,20 +289,14 @@ void CurvePages::resetDesign(const CurvePage& page, int k)
     }
 }
 
-void CurvePages::plotDesign(int pageIndex, int s1, const std::vector<DesignCurves>& results)
+void CurvePages::plotDesign(int pageIndex, int k, ErrorRates rates, const std::vector<DesignCurves>& results)
 {
     const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
-    const auto value = [this](const char* edit) {
-        return StrToFloat(platform::RequiredComponentAs<QLineEdit>(form_, QLatin1String(edit)).text());
-    };
-    const double alpha = value(page.typeIErrorEdit);
-    const double beta = value(page.typeIIErrorEdit);
-    // The design whose button was pressed is on the active tab.
-    const QString t = QString::number(page.designTabs->currentWidget()->property("Tag").toInt());
     for (size_t i = 0; i < page.graphs.size(); ++i) {
         const CurveGraph& g = page.graphs[i];
-        PlotDesignCurves(form_, g.graph, s1, *page.subsetCount, results.at(i), QLatin1String(g.lowerEdit) + t,
-                         QLatin1String(g.upperEdit) + t, *g.xRange, alpha, beta);
+        PlotDesignCurves(g.graph, SubsetsOfDesign(k), *page.subsetCount, results.at(i),
+                         GrayZoneEdit(form_, g.grayZoneEdits.lower, k), GrayZoneEdit(form_, g.grayZoneEdits.upper, k),
+                         *g.xRange, rates);
     }
 }
 
@@ -315,17 +305,19 @@ void CurvePages::drawDesign(int pageIndex, int k)
     const CurvePage& page = pages_.at(static_cast<size_t>(pageIndex));
     const GraphPropDialog& dialog = *page.dialog();
     for (const CurveGraph& g : page.graphs) {
-        ApplyDesignSettings(g.graph, FirstSubset(k), SecondSubset(k), dialog, k, &GrayZoneEdit(form_, g.lowerEdit, k),
-                            &GrayZoneEdit(form_, g.upperEdit, k));
+        ApplyDesignSettings(g.graph, dialog, k, GrayZoneEdit(form_, g.grayZoneEdits.lower, k),
+                            GrayZoneEdit(form_, g.grayZoneEdits.upper, k));
     }
     // Design 1's box is enabled by "New Graph" alone.
     QCheckBox& box = displayBox(page, k);
-    if (k != 1 && page.enablesBeforeTick)
+    const bool enables = k != 1;
+    if (enables && page.boxEnabling == BoxEnabling::BeforeTick)
         box.setEnabled(true);
     displayBoxes_->tick(&box);
-    if (k != 1 && !page.enablesBeforeTick)
+    if (enables && page.boxEnabling == BoxEnabling::AfterTick)
         box.setEnabled(true);
-    displayChanged_();
+    // The design's own page, also when another is in view.
+    updateDisplay(page);
     frmSplash->hide();
     for (auto g = page.graphs.rbegin(); g != page.graphs.rend(); ++g)
         g->graph->GraphAction(pe::Reinitialize);

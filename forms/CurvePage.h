@@ -20,20 +20,39 @@ class QWidget;
 
 namespace forms {
 
-// One graph of a page, with the names and texts that belong to it.
-struct CurveGraph {
-    PESGraph* graph;
-    XRange* xRange;
-    const char* lowerEdit;  // gray-zone edits of design k: prefix + k
-    const char* upperEdit;
-    const char* mainTitleEdit;  // in the page's properties dialog
-    const char* subTitleEdit;   // nullptr where the dialog has none
-    // What "Clear All" puts back.
+// Design k's gray-zone edits on one graph: each prefix followed by k.
+struct GrayZoneEdits {
+    const char* lower;
+    const char* upper;
+};
+
+// A graph's title edits in the page's properties dialog.
+struct TitleEdits {
+    const char* mainTitle;
+    const char* subTitle;  // nullptr where the dialog has none
+};
+
+// A graph's texts as "Clear All" puts them back.
+struct GraphTexts {
     const char* mainTitle;
     const char* subTitle;
     const char* xAxisLabel;
     const char* yAxisLabel;
 };
+
+// One graph of a page, with the names and texts that belong to it.
+struct CurveGraph {
+    PESGraph* graph;
+    XRange* xRange;
+    GrayZoneEdits grayZoneEdits;
+    TitleEdits titleEdits;
+    GraphTexts clearedTexts;
+};
+
+// When an update of design k ≥ 2 enables the design's display box: before
+// ticking it, the box shows even when the display update that the tick runs
+// fails; after, it stays disabled then.
+enum class BoxEnabling { AfterTick, BeforeTick };
 
 // One page as its program describes it. The curve counter and the x-range
 // trackers stay fields of the program's window; the page points at them.
@@ -42,21 +61,17 @@ struct CurvePage {
     std::vector<CurveGraph> graphs;
     int* subsetCount;
     QTabWidget* designTabs;
-    const char* displayBox;  // display check box of design k: prefix + k
-    const char* typeIErrorEdit;
-    const char* typeIIErrorEdit;
+    const char* displayBoxes;  // display check box of design k: prefix + k
     // The dialog is created after the main window, so it is looked up when used.
     GraphPropDialog* (*dialog)();
     const char* legendTitle;  // "Clear All"'s legend text of design k, with %1 for k
-    // An update of design k ≥ 2 enables its box before ticking it, not after;
-    // it shows when the display update that the tick runs fails.
-    bool enablesBeforeTick;
+    BoxEnabling boxEnabling;
     // Design k's inputs as "Clear All" leaves them.
     std::function<void(int k)> resetInputs;
     // The program's own state that "Clear All" resets after the trackers; may be empty.
-    std::function<void()> resetProgramState;
+    std::function<void()> resetProgramState = {};
     // What "New Graph" does to design p before opening it; may be empty.
-    std::function<void(int p)> openingDesign;
+    std::function<void(int p)> openingDesign = {};
 };
 
 class DisplayBoxes;
@@ -81,15 +96,18 @@ public:
     void updateDisplay();
 
     // An update of design k on page `page` (its row in the table), after the
-    // library call: plotDesign draws the results, one entry per graph of the
-    // page, into subsets s1 − 1 and s1; drawDesign then styles the design from the
-    // page's dialog, ticks its box, runs the display update, hides the wait box
-    // and redraws the page's graphs, last to first.
-    void plotDesign(int page, int s1, const std::vector<DesignCurves>& results);
+    // library call. The design is the one whose button was pressed, whichever
+    // tab is in view. plotDesign draws the results, one entry per graph of the
+    // page, into the design's subsets and gray-zone edits, with the reference
+    // lines at the update's α and 1 − β; drawDesign then styles the design from
+    // the page's dialog, ticks its box, runs the page's display update, hides
+    // the wait box and redraws the page's graphs, last to first.
+    void plotDesign(int page, int k, ErrorRates rates, const std::vector<DesignCurves>& results);
     void drawDesign(int page, int k);
 
 private:
     CurvePage& active();
+    void updateDisplay(const CurvePage& page);
     QCheckBox& displayBox(const CurvePage& page, int k) const;
     void resetDesign(const CurvePage& page, int k);
 

@@ -32,20 +32,21 @@ void WaitBoxShown::showStatus(const QString& text)
     frmSplash->showAndPaint();
 }
 
-void PlotDesignCurves(QWidget* form, PESGraph* graph, int s1, int subsets, const DesignCurves& curves,
-                      const QString& lowerEdit, const QString& upperEdit, XRange& range, double alpha, double beta)
+void PlotDesignCurves(PESGraph* graph, DesignSubsets subsets, int subsetCount, const DesignCurves& curves,
+                      QLineEdit& lowerEdit, QLineEdit& upperEdit, XRange& range, ErrorRates rates)
 {
+    const auto [s0, s1] = subsets;
     graph->setPrePlotFlag(true);
     graph->setPlottingMethod(0);
     graph->setSubsetCodes(0, 2);
     graph->setPoints(CurvePoints);
-    graph->setSubsets(subsets);
+    graph->setSubsets(subsetCount);
     // The design's own extents start here, not at the tracker's empty range.
     double lo = 100.0;
     double hi = 0.0;
     for (int i = 0; i < CurvePoints; ++i) {
-        graph->setYData(s1 - 1, i, static_cast<float>(curves.y0[i]));
-        graph->setXData(s1 - 1, i, static_cast<float>(curves.x0[i]));
+        graph->setYData(s0, i, static_cast<float>(curves.y0[i]));
+        graph->setXData(s0, i, static_cast<float>(curves.x0[i]));
         graph->setYData(s1, i, static_cast<float>(curves.y1[i]));
         graph->setXData(s1, i, static_cast<float>(curves.x1[i]));
         for (const double x : {curves.x0[i], curves.x1[i]}) {
@@ -59,14 +60,13 @@ void PlotDesignCurves(QWidget* form, PESGraph* graph, int s1, int subsets, const
         range.minimum = lo;
     if (hi > range.maximum)
         range.maximum = hi;
-    for (const auto& [name, limit] :
-         {std::pair{lowerEdit, curves.lowerLimit}, std::pair{upperEdit, curves.upperLimit}}) {
-        QLineEdit& edit = platform::RequiredComponentAs<QLineEdit>(form, name);
-        edit.setText(FloatToStr(limit));
-        edit.setCursorPosition(0);  // a narrow box shows the number's leading digits
+    for (const auto& [edit, limit] :
+         {std::pair{&lowerEdit, curves.lowerLimit}, std::pair{&upperEdit, curves.upperLimit}}) {
+        edit->setText(FloatToStr(limit));
+        edit->setCursorPosition(0);  // a narrow box shows the number's leading digits
     }
-    graph->setHorzLineAnnotation(0, alpha);
-    graph->setHorzLineAnnotation(1, 1.0 - beta);
+    graph->setHorzLineAnnotation(0, rates.alpha);
+    graph->setHorzLineAnnotation(1, 1.0 - rates.beta);
     graph->setHorzLineAnnotationType(0, 1);
     graph->setHorzLineAnnotationType(1, 1);
     graph->setManualMinX(range.minimum);
@@ -76,9 +76,10 @@ void PlotDesignCurves(QWidget* form, PESGraph* graph, int s1, int subsets, const
     graph->setDataShadows(0);
 }
 
-void ApplyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
-                         const QLineEdit* lowerEdit, const QLineEdit* upperEdit)
+void ApplyDesignSettings(PESGraph* graph, const GraphPropDialog& dialog, int k, const QLineEdit& lowerEdit,
+                         const QLineEdit& upperEdit)
 {
+    const auto [s0, s1] = SubsetsOfDesign(k);
     graph->setFirstSubsetList(s0, s0);
     graph->setSubsetLabels(s0, dialog.legendTitle(k));
     graph->setSubsetLabels(s1, QString());
@@ -91,8 +92,8 @@ void ApplyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog&
     graph->setSubsetLineTypes(s0, lineType);
     graph->setSubsetLineTypes(s1, lineType);
     // The lines stand where the edits say, as shown, not at the unrounded limits.
-    graph->setVertLineAnnotation(s0, StrToFloat(lowerEdit->text()));
-    graph->setVertLineAnnotation(s1, StrToFloat(upperEdit->text()));
+    graph->setVertLineAnnotation(s0, StrToFloat(lowerEdit.text()));
+    graph->setVertLineAnnotation(s1, StrToFloat(upperEdit.text()));
     graph->setVertLineAnnotationType(s0, 0);
     graph->setVertLineAnnotationType(s1, 0);
     graph->setVertLineAnnotationColor(s0, graph->subsetColors(s0));

@@ -3,6 +3,8 @@
 // the plotting of one design's two curves on a graph and the design's style
 // from its properties dialog.
 
+#include "FormsCommon.h"
+
 #include <QString>
 
 class GraphPropDialog;
@@ -35,8 +37,15 @@ public:
     void showStatus(const QString& text);
 };
 
-// A design's results for one graph: its two curves (subsets s1 − 1 and s1)
-// and its two gray-zone limits.
+// The Type I and Type II error rates of an update: the reference lines stand
+// at α and 1 − β.
+struct ErrorRates {
+    double alpha;
+    double beta;
+};
+
+// A design's results for one graph: its two curves (its first and second
+// subset) and its two gray-zone limits.
 struct DesignCurves {
     const double* y0;
     const double* x0;
@@ -46,16 +55,16 @@ struct DesignCurves {
     double upperLimit;
 };
 
-// Draws the design's points into subsets s1 − 1 and s1, widens the tracker by
-// the design's x extents, writes the limits into the form's edits lowerEdit
-// and upperEdit (found by name without regard to letter case) and sets the
-// reference lines at α and 1 − β and both axes.
-void PlotDesignCurves(QWidget* form, PESGraph* graph, int s1, int subsets, const DesignCurves& curves,
-                      const QString& lowerEdit, const QString& upperEdit, XRange& range, double alpha, double beta);
+// Draws the design's points into its two subsets, widens the tracker by the
+// design's x extents, writes the limits into the design's gray-zone edits and
+// sets the reference lines at α and 1 − β and both axes. subsetCount is the
+// page's curve counter.
+void PlotDesignCurves(PESGraph* graph, DesignSubsets subsets, int subsetCount, const DesignCurves& curves,
+                      QLineEdit& lowerEdit, QLineEdit& upperEdit, XRange& range, ErrorRates rates);
 
 // Legend, colour and line type of design k from its properties dialog, and
 // the vertical lines at the limits its gray-zone edits show.
-void ApplyDesignSettings(PESGraph* graph, int s0, int s1, const GraphPropDialog& dialog, int k,
-                         const QLineEdit* lowerEdit, const QLineEdit* upperEdit);
+void ApplyDesignSettings(PESGraph* graph, const GraphPropDialog& dialog, int k, const QLineEdit& lowerEdit,
+                         const QLineEdit& upperEdit);
 
 }  // namespace forms

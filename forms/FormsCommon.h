@@ -61,6 +61,17 @@ void CloseMainWindow(QCloseEvent* event, const std::function<void()>& formClose)
 // daily graph below takes what the window adds.
 void SplitGraphs(QSplitter* splitter, int annualHeight);
 
+// Design k (1 … 5) owns subsets 2k − 2 and 2k − 1 of every graph of its page,
+// and the vertical lines with the same numbers.
+struct DesignSubsets {
+    int first;
+    int second;
+};
+constexpr DesignSubsets SubsetsOfDesign(int k)
+{
+    return {2 * k - 2, 2 * k - 1};
+}
+
 // Design tab k (1 … 5) of a page is the tab at index k − 1.
 void SetDesignTabVisible(QTabWidget* tabs, int k, bool visible);
 bool IsDesignTabVisible(const QTabWidget* tabs, int k);

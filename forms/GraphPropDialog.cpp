@@ -12,16 +12,6 @@
 #include <string>
 
 namespace {
-int FirstSubset(int k)
-{
-    return 2 * k - 2;
-}
-
-int SecondSubset(int k)
-{
-    return 2 * k - 1;
-}
-
 void Redraw(const std::vector<PESGraph*>& graphs)
 {
     for (PESGraph* graph : graphs)
@@ -174,7 +164,7 @@ void GraphPropDialog::ApplyLegendTitle(int k, const std::vector<PESGraph*>& grap
 {
     const QString text = legendTitle(k);
     for (PESGraph* graph : graphs) {
-        graph->setSubsetLabels(FirstSubset(k), text);
+        graph->setSubsetLabels(forms::SubsetsOfDesign(k).first, text);
         graph->GraphAction(pe::Reinitialize);
     }
 }
@@ -182,9 +172,10 @@ void GraphPropDialog::ApplyLegendTitle(int k, const std::vector<PESGraph*>& grap
 void GraphPropDialog::ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs) const
 {
     const int lineType = forms::LineTypeOfStyleIndex(lineStyleIndex(k));
+    const auto [s0, s1] = forms::SubsetsOfDesign(k);
     for (PESGraph* graph : graphs) {
-        graph->setSubsetLineTypes(FirstSubset(k), lineType);
-        graph->setSubsetLineTypes(SecondSubset(k), lineType);
+        graph->setSubsetLineTypes(s0, lineType);
+        graph->setSubsetLineTypes(s1, lineType);
     }
     Redraw(graphs);
 }
@@ -192,13 +183,14 @@ void GraphPropDialog::ApplyLineStyle(int k, const std::vector<PESGraph*>& graphs
 void GraphPropDialog::ApplyLineColor(int k, const std::vector<PESGraph*>& graphs) const
 {
     if (const std::optional<QColor> colour = forms::ColourOfIndex(lineColorIndex(k))) {
+        const auto [s0, s1] = forms::SubsetsOfDesign(k);
         for (PESGraph* graph : graphs) {
-            graph->setSubsetColors(FirstSubset(k), *colour);
-            graph->setSubsetColors(SecondSubset(k), *colour);
+            graph->setSubsetColors(s0, *colour);
+            graph->setSubsetColors(s1, *colour);
         }
         for (PESGraph* graph : graphs) {
-            graph->setVertLineAnnotationColor(FirstSubset(k), *colour);
-            graph->setVertLineAnnotationColor(SecondSubset(k), *colour);
+            graph->setVertLineAnnotationColor(s0, *colour);
+            graph->setVertLineAnnotationColor(s1, *colour);
         }
     }
     Redraw(graphs);

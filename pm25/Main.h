@@ -79,12 +79,14 @@ private:
     std::unique_ptr<forms::CurvePages> curvePages;
 
     // ---- NAAQS plotting ----
-    void PlotNAAQS(int s1);
+    // Draws design k's results, with the reference lines at the update's rates.
+    void PlotNAAQS(int k, forms::ErrorRates rates);
     // Update of design k (1 … 5) of the "NAAQS" page; its handler runs it.
     void updateNaaqsDesign(int k);
 
     // ---- AQI plotting ----
-    void PlotAQI(int s1);
+    // Draws design k's results, with the reference lines at the update's rates.
+    void PlotAQI(int k, forms::ErrorRates rates);
     // Update of design k (1 … 5) of the "AQI" page; its handler runs it.
     void updateAqiDesign(int k);
 

@@ -103,18 +103,18 @@ void TfrmMain::updateAqiDesign(int k)
         waitBox.showStatus(QStringLiteral("Plotting values.  Please wait..."));
         if (d.firstDesign && aqiSubsetCount < 2)
             aqiSubsetCount = 2;
-        PlotAQI(2 * k - 1);
+        PlotAQI(k, {alpha, beta});
         // Styles the design, ticks its box, hides the wait box and redraws.
         curvePages->drawDesign(aqiPage, k);
     }
 }
 
-void TfrmMain::PlotAQI(int s1)
+void TfrmMain::PlotAQI(int k, forms::ErrorRates rates)
 {
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
     // Both curves share the x values of array 1.
-    curvePages->plotDesign(aqiPage, s1,
+    curvePages->plotDesign(aqiPage, k, rates,
                            {{b[firstCurve], b[xValues], b[secondCurve], b[xValues], b[firstCurve][limit],
                              b[secondCurve][limit]}});
 }

@@ -101,17 +101,17 @@ void TfrmMain::updateNaaqsDesign(int k)
             if (naaqsSubsetCount < 2)
                 naaqsSubsetCount = 2;
         }
-        PlotNAAQS(2 * k - 1);
+        PlotNAAQS(k, {alpha, beta});
         // Styles the design, ticks its box, hides the wait box and redraws.
         curvePages->drawDesign(naaqsPage, k);
     }
 }
 
-void TfrmMain::PlotNAAQS(int s1)
+void TfrmMain::PlotNAAQS(int k, forms::ErrorRates rates)
 {
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
-    curvePages->plotDesign(naaqsPage, s1,
+    curvePages->plotDesign(naaqsPage, k, rates,
                            {{b[0], b[2], b[3], b[4], b[2][limit], b[4][limit]},
                             {b[5], b[6], b[7], b[8], b[6][limit], b[8][limit]}});
 }

@@ -121,7 +121,8 @@ private:
 
     // Update of design k (1 … 5).
     void updateDesign(int k);
-    void PlotNAAQS(int s1);
+    // Draws design k's results, with the reference lines at the update's rates.
+    void PlotNAAQS(int k, forms::ErrorRates rates);
 
     // The curve page, the one row of curvePages.
     enum CurvePageRow { naaqsPage };

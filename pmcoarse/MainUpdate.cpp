@@ -137,7 +137,7 @@ void TfrmMain::updateDesign(int k)
         return;
     }
     try {
-        PlotNAAQS(2 * k - 1);
+        PlotNAAQS(k, {alpha, beta});
         // Styles the design, ticks its box, hides the wait box and redraws.
         curvePages->drawDesign(naaqsPage, k);
     } catch (...) {
@@ -147,11 +147,11 @@ void TfrmMain::updateDesign(int k)
     }
 }
 
-void TfrmMain::PlotNAAQS(int s1)
+void TfrmMain::PlotNAAQS(int k, forms::ErrorRates rates)
 {
     const auto& b = resultBuffer;
     const int limit = ResultLength - 1;
-    curvePages->plotDesign(naaqsPage, s1,
+    curvePages->plotDesign(naaqsPage, k, rates,
                            {{b[0], b[1], b[2], b[3], b[1][limit], b[3][limit]},
                             {b[4], b[5], b[6], b[7], b[5][limit], b[7][limit]}});
 }

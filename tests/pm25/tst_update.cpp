@@ -175,6 +175,9 @@ private slots:
     void errorAfterWaitBoxShownTakesItAway();
     void valueOutOfRangeStopsUpdate_data();
     void valueOutOfRangeStopsUpdate();
+    void updateOfADesignOutOfView_data();
+    void updateOfADesignOutOfView();
+    void updateOfADesignOnAPageOutOfView();
 
 private:
     // The wait box's visibility and text when design k's check box gets ticked,
@@ -606,6 +609,86 @@ void TestUpdate::valueOutOfRangeStopsUpdate()
                                            : QStringList{"edita", "editb", "editc", "editd"})
         QCOMPARE(text(grayZone + n), QString());
     QVERIFY(!control<QCheckBox>((aqiPage ? "cbGraphAQI" : "cbGraph") + n)->isChecked());
+}
+
+
+// Assistive technology reaches the "Update Graph" of a design whose tab is not
+// in view: the update draws into the design pressed, not the one shown.
+void TestUpdate::updateOfADesignOutOfView_data()
+{
+    QTest::addColumn<bool>("aqiPage");
+    QTest::addColumn<QString>("bias");
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QString>("designTabs");
+    QTest::addColumn<QString>("displayBox2");
+    // Design 1's gray-zone edits, the result array each shows element 101 of,
+    // and design 2's.
+    QTest::addColumn<QStringList>("edits1");
+    QTest::addColumn<QList<int>>("arrays");
+    QTest::addColumn<QStringList>("edits2");
+    QTest::newRow("NAAQS") << false << "editBias1" << "btnUpdate1" << "PageControl" << "cbGraph2"
+                           << QStringList{"edita1", "editb1", "editc1", "editd1"} << QList<int>{2, 4, 6, 8}
+                           << QStringList{"edita2", "editb2", "editc2", "editd2"};
+    QTest::newRow("AQI") << true << "editAnnualBias1" << "btnUpdateAQI1" << "PageControl2" << "cbGraphAQI2"
+                         << QStringList{"editAQIa1", "editAQIb1"} << QList<int>{2, 3}
+                         << QStringList{"editAQIa2", "editAQIb2"};
+}
+
+void TestUpdate::updateOfADesignOutOfView()
+{
+    QFETCH(bool, aqiPage);
+    QFETCH(QString, bias);
+    QFETCH(QString, update);
+    QFETCH(QString, designTabs);
+    QFETCH(QString, displayBox2);
+    QFETCH(QStringList, edits1);
+    QFETCH(QList<int>, arrays);
+    QFETCH(QStringList, edits2);
+    if (aqiPage)
+        showAqiPage();
+    click(update);
+    QStringList before;
+    for (const QString& edit : edits1)
+        before << text(edit);
+    click("btnNewGraph");
+    auto* tabs = control<QTabWidget>(designTabs);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    setTextWithoutFocus(control<QLineEdit>(bias), "0", true);
+    pressWithAssistiveTechnology(control<QPushButton>(update));
+
+    QVERIFY(fixture.messages.entries.empty());
+    QCOMPARE(tabs->currentIndex(), 1);
+    const auto& b = MainWindowProbe::resultBuffer(*frmMain);
+    for (int i = 0; i < edits1.size(); ++i) {
+        QCOMPARE(text(edits1[i]), platform::FloatToStr(b[arrays[i]][limit]));
+        QVERIFY(text(edits1[i]) != before[i]);  // no bias moves the limits
+    }
+    const PESGraph* graph = aqiPage ? frmMain->PESgrphDailyStndAQI() : frmMain->PESGrphAnnualAvg();
+    QVERIFY(graph->vertLineAnnotation(0) == platform::StrToFloat(text(edits1[0])));
+    QVERIFY(graph->vertLineAnnotation(1) == platform::StrToFloat(text(edits1[1])));
+    // Design 2 is open but was never computed.
+    for (const QString& edit : edits2)
+        QCOMPARE(text(edit), QString());
+    QVERIFY(!control<QCheckBox>(displayBox2)->isChecked());
+    QVERIFY(!control<QCheckBox>(displayBox2)->isEnabled());
+    QVERIFY(!frmSplash->isVisible());
+}
+
+// The same from the other page: the design's own page shows it when turned to.
+void TestUpdate::updateOfADesignOnAPageOutOfView()
+{
+    click("btnUpdate1");
+    click("btnNewGraph");
+    showAqiPage();
+    pressWithAssistiveTechnology(control<QPushButton>("btnUpdate2"));
+
+    QVERIFY(fixture.messages.entries.empty());
+    QVERIFY(control<QCheckBox>("cbGraph2")->isChecked());
+    for (const PESGraph* graph : {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()})
+        QCOMPARE(graph->state().subsetsToShow, (std::vector<int>{0, 1, 2, 3}));
+    // The page in view is not touched.
+    QCOMPARE(frmMain->PESgrphDailyStndAQI()->state().subsetsToShow, std::vector<int>{});
 }
 
 QTEST_MAIN(TestUpdate)

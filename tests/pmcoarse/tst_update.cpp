@@ -76,6 +76,7 @@ private slots:
     void failureInsideTheCall();
     void failureWhileDrawing();
     void everyDesignSaysWhatItCalculates();
+    void updateOfADesignOutOfView();
 
 private:
     void useFake() { MainWindowProbe::setEngine(*frmMain, &FakePlenarDrennic); }
@@ -350,6 +351,43 @@ void TestUpdate::everyDesignSaysWhatItCalculates()
         QVERIFY(control<QCheckBox>(QString("cbGraph%1").arg(k))->isChecked());
     }
     QVERIFY(fixture.messages.entries.empty());
+}
+
+// Assistive technology reaches the "Update Graph" of a design whose page is
+// not in view: the update draws into the design pressed, not the one shown.
+void TestUpdate::updateOfADesignOutOfView()
+{
+    fillActionLimits(1);
+    click("btnUpdate1");
+    click("btnNewGraph");
+    click("btnUpdate2");
+    click("btnNewGraph");
+    auto* tabs = control<QTabWidget>("PageControl");
+    QCOMPARE(tabs->currentIndex(), 2);
+    const QStringList edits2 = {"edita2", "editb2", "editc2", "editd2"};
+    QStringList before;
+    for (const QString& edit : edits2)
+        before << input(edit)->text();
+
+    setTextWithoutFocus(input("editAnnualStd2"), "15", true);
+    setTextWithoutFocus(input("editDailyStd2"), "60", true);
+    pressWithAssistiveTechnology(control<QPushButton>("btnUpdate2"));
+
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(shown(fixture.messages).join("|")));
+    QCOMPARE(tabs->currentIndex(), 2);
+    const auto& b = MainWindowProbe::resultBuffer(*frmMain);
+    const int arrays[] = {1, 3, 5, 7};  // the x arrays whose element 101 each edit shows
+    for (int i = 0; i < edits2.size(); ++i) {
+        QCOMPARE(input(edits2[i])->text(), platform::FloatToStr(b[arrays[i]][101]));
+        QVERIFY(input(edits2[i])->text() != before[i]);
+    }
+    QVERIFY(frmMain->PESGrphAnnualAvg()->vertLineAnnotation(2) == platform::StrToFloat(input("edita2")->text()));
+    QVERIFY(frmMain->PESgrphDailyStnd()->vertLineAnnotation(3) == platform::StrToFloat(input("editd2")->text()));
+    // Design 3 is open but was never computed.
+    for (const char* edit : {"editA3", "editB3", "editC3", "editD3"})
+        QCOMPARE(input(edit)->text(), QString());
+    QVERIFY(!control<QCheckBox>("cbGraph3")->isChecked());
+    QVERIFY(!control<QCheckBox>("cbGraph3")->isEnabled());
 }
 
 QTEST_MAIN(TestUpdate)

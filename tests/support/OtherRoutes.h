@@ -3,6 +3,7 @@
 // focus leaves an input or its text changes: keys that turn a page, the
 // program, assistive technology, a drop. Both programs' tests use them.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -40,6 +41,18 @@ inline void setTextWithoutFocus(QLineEdit* edit, const QString& text, bool assis
         QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(0, edit->text().size(), text);
     else
         edit->setText(text);
+}
+
+// Presses a button as assistive technology does, which reaches buttons on
+// hidden pages too, and waits for its click.
+inline void pressWithAssistiveTechnology(QAbstractButton* button)
+{
+    bool clicked = false;
+    const QObject watch;  // ends the connection however the wait ends
+    QObject::connect(button, &QAbstractButton::clicked, &watch, [&clicked] { clicked = true; });
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(clicked);
 }
 
 // Drags text over a widget and drops it there, each event sent to the widget
