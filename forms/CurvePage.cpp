@@ -97,15 +97,21 @@ private:
 }  // namespace
 
 // The display check boxes: a change of the ticked state, made in code or by
-// the user, runs one handler, guarded. An update that ticks a box owns an
-// error of that handler: tick() raises it in the update.
+// the user, runs one handler, guarded, with changedPage naming the box's page
+// meanwhile. An update that ticks a box owns an error of that handler: tick()
+// raises it in the update.
 class DisplayBoxes {
 public:
-    DisplayBoxes(QObject* context, const std::vector<QCheckBox*>& boxes, std::function<void()> handler)
-        : handler_(std::move(handler))
+    struct Box {
+        QCheckBox* box;
+        int page;
+    };
+
+    DisplayBoxes(QObject* context, const std::vector<Box>& boxes, std::function<void()> handler, int& changedPage)
+        : handler_(std::move(handler)), changedPage_(changedPage)
     {
-        for (QCheckBox* box : boxes)
-            QObject::connect(box, &QCheckBox::toggled, context, [this] { toggled(); });
+        for (const Box& b : boxes)
+            QObject::connect(b.box, &QCheckBox::toggled, context, [this, page = b.page] { toggled(page); });
     }
 
     void tick(QCheckBox* box)
@@ -119,21 +125,24 @@ public:
     }
 
 private:
-    void toggled()
+    void toggled(int page)
     {
+        const int outer = std::exchange(changedPage_, page);
         if (!tickError_) {
             platform::RunHandler(handler_);
-            return;
+        } else {
+            // A tick made by an update: the error belongs to that update.
+            try {
+                handler_();
+            } catch (...) {
+                *tickError_ = std::current_exception();
+            }
         }
-        // A tick made by an update: the error belongs to that update.
-        try {
-            handler_();
-        } catch (...) {
-            *tickError_ = std::current_exception();
-        }
+        changedPage_ = outer;
     }
 
     std::function<void()> handler_;
+    int& changedPage_;
     std::exception_ptr* tickError_ = nullptr;
 };
 
@@ -147,12 +156,12 @@ CurvePages::CurvePages(QWidget* form, const QTabWidget* pageControl, std::vector
       displayChanged_(std::move(displayChanged))
 {
     // A change of the ticked state made in code runs the handler as a click does.
-    std::vector<QCheckBox*> boxes;
-    for (const CurvePage& page : pages_) {
+    std::vector<DisplayBoxes::Box> boxes;
+    for (size_t p = 0; p < pages_.size(); ++p) {
         for (int k = 1; k <= designCount; ++k)
-            boxes.push_back(&displayBox(page, k));
+            boxes.push_back({&displayBox(pages_[p], k), static_cast<int>(p)});
     }
-    displayBoxes_ = std::make_unique<DisplayBoxes>(form_, boxes, displayChanged_);
+    displayBoxes_ = std::make_unique<DisplayBoxes>(form_, boxes, displayChanged_, changedPage_);
 }
 
 CurvePages::~CurvePages() = default;
@@ -207,7 +216,9 @@ void CurvePages::print()
 
 void CurvePages::updateDisplay()
 {
-    updateDisplay(active());
+    // A display box changes its own page, also one out of view (assistive
+    // technology reaches those).
+    updateDisplay(changedPage_ >= 0 ? pages_.at(static_cast<size_t>(changedPage_)) : active());
 }
 
 void CurvePages::updateDisplay(const CurvePage& page)

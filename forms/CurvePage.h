@@ -92,7 +92,8 @@ public:
     void clearAll();
     void showGraphProperties();
     void print();
-    // Rebuilds the active page's shown designs and redraws every graph.
+    // Rebuilds the shown designs of the page whose display box changed (the
+    // active page when none did) and redraws every graph.
     void updateDisplay();
 
     // An update of design k on page `page` (its row in the table), after the
@@ -117,6 +118,8 @@ private:
     bool& clearing_;
     InputExitWatcher& exitWatcher_;
     std::function<void()> displayChanged_;
+    // The page whose display box is changing, -1 when none is.
+    int changedPage_ = -1;
     std::unique_ptr<DisplayBoxes> displayBoxes_;
 };
 

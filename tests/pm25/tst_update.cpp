@@ -689,6 +689,12 @@ void TestUpdate::updateOfADesignOnAPageOutOfView()
         QCOMPARE(graph->state().subsetsToShow, (std::vector<int>{0, 1, 2, 3}));
     // The page in view is not touched.
     QCOMPARE(frmMain->PESgrphDailyStndAQI()->state().subsetsToShow, std::vector<int>{});
+
+    // Its display box, unticked from there, hides the design on its own page.
+    pressWithAssistiveTechnology(control<QCheckBox>("cbGraph2"));
+    QVERIFY(!control<QCheckBox>("cbGraph2")->isChecked());
+    for (const PESGraph* graph : {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()})
+        QCOMPARE(graph->state().subsetsToShow, (std::vector<int>{0, 1}));
 }
 
 QTEST_MAIN(TestUpdate)
