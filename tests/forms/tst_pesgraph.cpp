@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
@@ -202,6 +203,36 @@ void exportAs(PESGraph& graph, int format, const QString& folder, const QString&
               [&] { graph.GraphAction(pe::LaunchExport); });
 }
 
+// What the export dialog of `graph` shows: its caption, and the name its save
+// dialog proposes in the folder it shows, both as typed and as a path.
+struct ExportProposal {
+    QString caption;
+    QString typed;
+    QString folder;
+    QString selected;
+};
+
+ExportProposal exportProposal(PESGraph& graph)
+{
+    ExportProposal proposal;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  proposal.caption = dialog->windowTitle();
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                proposal.typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                                proposal.folder = files->directory().absolutePath();
+                                proposal.selected = files->selectedFiles().value(0);
+                                files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph.GraphAction(pe::LaunchExport); });
+    return proposal;
+}
+
 // Opens the popup of the shown `graph` with a right click on its plot and
 // chooses `item` from it.
 void chooseFromPopup(PESGraph& graph, const QString& item)
@@ -268,6 +299,7 @@ private slots:
     void exportAsksBeforeReplacing();
     void exportProposesANameFromTheGraph_data();
     void exportProposesANameFromTheGraph();
+    void exportNumbersAlikeGraphsOfOneWindow();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
     void exportAndPrintAskForTheInstalledDialogs();
@@ -989,23 +1021,39 @@ void TestPESGraph::exportProposesANameFromTheGraph()
     graph->setMainTitle(title);
     graph->setObjectName(objectName);
     graph->GraphAction(pe::Reinitialize);
-    QString typed, folder, selected;
-    whileOpen([] { return QApplication::activeModalWidget(); },
-              [&](QWidget* dialog) {
-                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                            [&](QWidget* w) {
-                                auto* files = qobject_cast<QFileDialog*>(w);
-                                typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-                                folder = files->directory().absolutePath();
-                                selected = files->selectedFiles().value(0);
-                                files->reject();
-                            },
-                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
-                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
-              },
-              [&] { graph->GraphAction(pe::LaunchExport); });
-    QCOMPARE(typed, proposed + QStringLiteral(".png"));
-    QCOMPARE(selected, QDir(folder).filePath(typed));
+    const ExportProposal proposal = exportProposal(*graph);
+    QCOMPARE(proposal.typed, proposed + QStringLiteral(".png"));
+    QCOMPARE(proposal.selected, QDir(proposal.folder).filePath(proposal.typed));
+}
+
+void TestPESGraph::exportNumbersAlikeGraphsOfOneWindow()
+{
+    // Two graphs titled alike in one window, the lower one made first, are
+    // numbered from the top; one in a window of its own within it (as the
+    // maximized view is) and one in another window keep the plain name.
+    QWidget window;
+    auto* lower = new PESGraph(&window);
+    auto* upper = new PESGraph(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(upper);
+    layout->addWidget(lower);
+    auto* view = new QDialog(&window, Qt::Window);
+    auto* viewGraph = new PESGraph(view);
+    for (PESGraph* g : {upper, lower, viewGraph, graph.get()}) {
+        g->setMainTitle(QStringLiteral("Site A"));
+        g->GraphAction(pe::Reinitialize);
+    }
+    window.resize(600, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList shown;
+    for (PESGraph* g : {upper, lower, viewGraph, graph.get()}) {
+        const ExportProposal proposal = exportProposal(*g);
+        shown << proposal.caption + QStringLiteral(": ") + proposal.typed;
+    }
+    QCOMPARE(shown, QStringList({"Export Graph - Site A (1): Site A (1).png", "Export Graph - Site A (2): Site A (2).png",
+                                 "Export Graph - Site A: Site A.png", "Export Graph - Site A: Site A.png"}));
 }
 
 void TestPESGraph::popupOffersExportAndMaximize_data()
