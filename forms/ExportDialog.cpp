@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStackedWidget>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -98,10 +100,8 @@ QString fileNameFrom(const QString& text)
     return name;
 }
 
-// The name the save dialog proposes, drawn from the graph so that the dialogs
-// "Print" opens for a page's graphs do not propose one file: its title as
-// drawn, else its object name.
-QString proposedName(const PESGraph& graph)
+// The name drawn from the graph alone: its title as drawn, else its object name.
+QString ownName(const PESGraph& graph)
 {
     for (const QString& source : {graph.drawnText(pe::MainTitle), graph.objectName()}) {
         const QString name = fileNameFrom(source);
@@ -109,6 +109,80 @@ QString proposedName(const PESGraph& graph)
             return name;
     }
     return QStringLiteral("graph");
+}
+
+QString titleOf(const PESGraph& graph)
+{
+    return graph.drawnText(pe::MainTitle).simplified();
+}
+
+// Where a widget lies in its window as a user reads it: the pages that hold it
+// in their tab order, then top to bottom and left to right.
+QList<int> placeInWindow(const QWidget& widget)
+{
+    QList<int> place;
+    const QWidget* window = widget.window();
+    for (const QWidget* w = &widget; w != window; w = w->parentWidget())
+        if (const auto* pages = qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            place.prepend(pages->indexOf(w));
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return place << at.y() << at.x();
+}
+
+// The graphs of the window that holds `graph`, in that order; a maximized
+// view is a window of its own.
+QList<const PESGraph*> graphsOfWindow(const PESGraph& graph)
+{
+    const QWidget* window = graph.window();
+    if (window == &graph)
+        return {&graph};
+    QList<const PESGraph*> graphs;
+    for (const PESGraph* other : window->findChildren<const PESGraph*>())
+        if (other->window() == window)
+            graphs << other;
+    std::stable_sort(graphs.begin(), graphs.end(), [](const PESGraph* a, const PESGraph* b) {
+        return placeInWindow(*a) < placeInWindow(*b);
+    });
+    return graphs;
+}
+
+// The position (from 1) of `graph` among `graphs` that share its `key`; 0 when
+// the key is its alone.
+int positionAmongEquals(const QList<const PESGraph*>& graphs, const PESGraph& graph,
+                        QString (*key)(const PESGraph&))
+{
+    const QString own = key(graph);
+    int count = 0;
+    int position = 0;
+    for (const PESGraph* other : graphs) {
+        if (key(*other) != own)
+            continue;
+        ++count;
+        if (other == &graph)
+            position = count;
+    }
+    return count > 1 ? position : 0;
+}
+
+// How the export dialog of a graph names it: the file name it proposes and the
+// text its caption adds. "Print" opens one dialog per graph of a page, so
+// graphs of one window that would be named alike (equal titles, or none) are
+// numbered in the window's order, as file managers number copies.
+struct ExportNames {
+    QString fileName;
+    QString caption;
+};
+
+ExportNames exportNames(const PESGraph& graph)
+{
+    const QList<const PESGraph*> graphs = graphsOfWindow(graph);
+    const int position = positionAmongEquals(graphs, graph, ownName);
+    const QString number = position != 0 ? QStringLiteral(" (%1)").arg(position) : QString();
+    ExportNames names{ownName(graph) + number, titleOf(graph)};
+    // Equal titles make equal names, so the name's number tells the captions apart too.
+    if (positionAmongEquals(graphs, graph, titleOf) != 0)
+        names.caption = names.caption.isEmpty() ? names.fileName : names.caption + number;
+    return names;
 }
 
 // The graph asks for its export and print dialogs; these are they.
@@ -130,9 +204,9 @@ ExportDialog::ExportDialog(const PESGraph* graph, QWidget* parent)
 {
     ui->setupUi(this);
     // Print opens one dialog per graph of the page; the caption tells them apart.
-    const QString title = graph->drawnText(pe::MainTitle).simplified();
-    if (!title.isEmpty())
-        setWindowTitle(windowTitle() + QStringLiteral(" - ") + title);
+    const QString caption = exportNames(*graph).caption;
+    if (!caption.isEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + caption);
     const QSize size = graph->defaultExportSize();
     ui->spinWidth->setValue(size.width());
     ui->spinHeight->setValue(size.height());
@@ -173,7 +247,7 @@ void ExportDialog::btnExportClick()
         filters << ui->cboFormat->itemText(i);
     SaveDialog dialog(this, windowTitle(), filters, ui->cboFormat->currentIndex());
     dialog.setDirectory(lastFolder());
-    dialog.selectFile(proposedName(*graph) + QLatin1Char('.') + suffix());
+    dialog.selectFile(exportNames(*graph).fileName + QLatin1Char('.') + suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();

@@ -152,12 +152,15 @@ QUORVO_RANGE_TESTED_INPUTS(QUORVO_DEFINE_EXIT_HANDLER)
 void TfrmMain::SetUpInputs()
 {
     std::vector<QLineEdit*> edits;
-    for (const RangeTestedInput& entry : rangeTestedInputs)
+    std::vector<void (TfrmMain::*)()> exitHandlers;
+    for (const RangeTestedInput& entry : rangeTestedInputs) {
         edits.push_back(ui->*entry.edit);
+        exitHandlers.push_back(entry.exitHandler);
+    }
     // The wrapping design tab strips keep the same focus habits by themselves.
     exitWatcher = forms::WatchRangeTestedInputs(
-        this, edits, [this](int index) { (this->*rangeTestedInputs[index].exitHandler)(); }, ui->PageControlStudy,
-        ui->ScrollBox, clearing);
+        this, edits, [this, exitHandlers](int index) { (this->*exitHandlers.at(size_t(index)))(); },
+        ui->PageControlStudy, ui->ScrollBox, clearing);
 }
 
 bool TfrmMain::designValuesInRange(const QWidget* page, int k)

@@ -2,16 +2,20 @@
 # Builds Quorvo if needed, starts it under Xvfb and saves pictures of its
 # windows into docs/: the start-up box, the main window on "NAAQS" after "OK",
 # and the "AQI" page; then computed curves on both pages and five designs
-# open on "NAAQS"; then the same for QuorvoCoarse (see the end).
+# open on "NAAQS"; then the same for QuorvoCoarse (see the end). First the
+# graph component alone, in the tests' sample window (docs/pesgraph.png).
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 bash scripts/install-deps.sh
+# The graph component's sample window is built with the tests.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVO_BUILD_TESTS=OFF -DQUORVO_BUILD_BENCH=OFF
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVO_BUILD_TESTS=ON -DQUORVO_BUILD_BENCH=OFF
+elif ! grep -q '^QUORVO_BUILD_TESTS:BOOL=ON$' "$build/CMakeCache.txt"; then
+  cmake "$build" -DQUORVO_BUILD_TESTS=ON
 fi
-cmake --build "$build" -j4 --target Quorvo
+cmake --build "$build" -j4 --target Quorvo pesgraph_sample
 
 tmp=$(mktemp -d)
 # Xvfb picks a free display itself and writes its number.
@@ -26,6 +30,10 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$tmp/display")
+
+# The sample window saves its own picture and quits.
+"$build/bin/pesgraph_sample" docs/pesgraph.png
+echo "saved docs/pesgraph.png"
 
 "$build/bin/Quorvo" &
 app=$!

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     graph.show();
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);
-        QTimer::singleShot(500, &app, [&] {
+        QTimer::singleShot(500, &app, [&graph, &app, path] {
             graph.grab().save(path);
             app.quit();
         });

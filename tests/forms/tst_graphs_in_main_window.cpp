@@ -1,8 +1,10 @@
 // The graphs inside a program's main window, built once for each program: the
 // wheel over a graph scrolls the window, and "Print" proposes a file of its
-// own for each graph of the page.
+// own, under a caption of its own, for each graph of the page, whatever their
+// titles.
 
 #include "FormsFixture.h"
+#include "GraphProp.h"
 #include "Main.h"
 #include "PESGraph.h"
 #include "WheelTurn.h"
@@ -53,6 +55,7 @@ private slots:
 
     void wheelOverAGraphScrollsTheWindow_data();
     void wheelOverAGraphScrollsTheWindow();
+    void printProposesAFileForEachGraph_data();
     void printProposesAFileForEachGraph();
 
 private:
@@ -113,11 +116,57 @@ void TestGraphsInMainWindow::wheelOverAGraphScrollsTheWindow()
     QCOMPARE(graph->drawnXRange(), xRange);
 }
 
+void TestGraphsInMainWindow::printProposesAFileForEachGraph_data()
+{
+    // The main titles typed into the properties dialog (none typed: the
+    // program's own), and the names and captions the export dialogs show.
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("program's titles") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("distinct titles") << QStringList({"Site A", "Site B"}) << QStringList({"Site A.png", "Site B.png"})
+                                     << QStringList({"Export Graph - Site A", "Export Graph - Site B"});
+    QTest::newRow("equal titles") << QStringList({"Site A", "Site A"})
+                                  << QStringList({"Site A (1).png", "Site A (2).png"})
+                                  << QStringList({"Export Graph - Site A (1)", "Export Graph - Site A (2)"});
+    QTest::newRow("titles equal but for blanks")
+        << QStringList({"Site A", " Site  A"}) << QStringList({"Site A (1).png", "Site A (2).png"})
+        << QStringList({"Export Graph - Site A (1)", "Export Graph - Site A (2)"});
+    QTest::newRow("empty titles") << QStringList({"", ""})
+                                  << QStringList({"PESGrphAnnualAvg.png", "PESgrphDailyStnd.png"})
+                                  << QStringList({"Export Graph - PESGrphAnnualAvg", "Export Graph - PESgrphDailyStnd"});
+}
+
 void TestGraphsInMainWindow::printProposesAFileForEachGraph()
 {
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, captions);
+    if (!titles.isEmpty()) {
+        QTest::mouseClick(frmMain->findChild<QToolButton*>(QStringLiteral("btnGraphProp")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(frmGraphProp));
+        const char* const edits[] = {"editMainTitleAnnualAvg", "editMainTitleDailyStd"};
+        for (int i = 0; i < 2; ++i) {
+            auto* edit = frmGraphProp->findChild<QLineEdit*>(QLatin1String(edits[i]));
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, titles[i]);
+        }
+        frmGraphProp->close();
+    } else {
+        for (const char* name : PageGraphs) {
+            const QString title = graphNamed(QLatin1String(name))->drawnText(pe::MainTitle);
+            names << title + QStringLiteral(".png");
+            captions << QStringLiteral("Export Graph - ") + title;
+        }
+    }
+
     // Each export dialog that "Print" opens is asked for a file, and the name
-    // its save dialog proposes is kept; then both are closed.
+    // its save dialog proposes and its own caption are kept; then both are closed.
     QStringList proposed;
+    QStringList shown;
     QPointer<QWidget> exporting;  // the export dialog whose save dialog is awaited
     qsizetype namesBefore = 0;
     int ticks = 0;
@@ -131,6 +180,7 @@ void TestGraphsInMainWindow::printProposesAFileForEachGraph()
             const bool opened = exporting != modal;
             if (opened) {
                 exporting = modal;
+                shown << modal->windowTitle();
                 namesBefore = proposed.size();
                 ticks = 0;
             }
@@ -145,11 +195,8 @@ void TestGraphsInMainWindow::printProposesAFileForEachGraph()
     QTest::mouseClick(frmMain->findChild<QToolButton*>(QStringLiteral("btnPRint")), Qt::LeftButton);
     driver.stop();
 
-    QStringList expected;
-    for (const char* name : PageGraphs)
-        expected << graphNamed(QLatin1String(name))->drawnText(pe::MainTitle) + QStringLiteral(".png");
-    QCOMPARE(proposed, expected);
-    QVERIFY(proposed[0] != proposed[1]);
+    QCOMPARE(proposed, names);
+    QCOMPARE(shown, captions);
     QVERIFY(fixture.messages.entries.empty());
 }
 

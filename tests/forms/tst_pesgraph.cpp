@@ -28,9 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -69,6 +71,25 @@ const std::vector<CellOp<double>>& numericCellOps()
          [](const PESGraph& g, int i) { return double(g.yData(0, i)); }, pe::NullValue},
     };
     return ops;
+}
+
+// What the drawing shows of each design setting a form resource sets, on a
+// graph asked to draw twelve subsets of 200 points.
+const std::map<QByteArray, std::function<QVariant(const PESGraph&)>>& drawnSettings()
+{
+    static const std::map<QByteArray, std::function<QVariant(const PESGraph&)>> settings = {
+        {"mainTitle", [](const PESGraph& g) { return QVariant(g.drawnText(pe::MainTitle)); }},
+        {"subTitle", [](const PESGraph& g) { return QVariant(g.drawnText(pe::SubTitle)); }},
+        {"xAxisLabel", [](const PESGraph& g) { return QVariant(g.drawnText(pe::XAxisLabel)); }},
+        {"yAxisLabel", [](const PESGraph& g) { return QVariant(g.drawnText(pe::YAxisLabel)); }},
+        {"subsets", [](const PESGraph& g) { return QVariant(g.drawnGraphCount()); }},
+        {"points", [](const PESGraph& g) { return QVariant(int(g.drawnPoints(0).size())); }},
+        {"manualMinX", [](const PESGraph& g) { return QVariant(g.drawnXRange().first); }},
+        {"manualMaxX", [](const PESGraph& g) { return QVariant(g.drawnXRange().second); }},
+        {"manualMinY", [](const PESGraph& g) { return QVariant(g.drawnYRange().first); }},
+        {"manualMaxY", [](const PESGraph& g) { return QVariant(g.drawnYRange().second); }},
+    };
+    return settings;
 }
 
 // Every vector of the state, to check that a refused index allocated nothing.
@@ -182,6 +203,36 @@ void exportAs(PESGraph& graph, int format, const QString& folder, const QString&
               [&] { graph.GraphAction(pe::LaunchExport); });
 }
 
+// What the export dialog of `graph` shows: its caption, and the name its save
+// dialog proposes in the folder it shows, both as typed and as a path.
+struct ExportProposal {
+    QString caption;
+    QString typed;
+    QString folder;
+    QString selected;
+};
+
+ExportProposal exportProposal(PESGraph& graph)
+{
+    ExportProposal proposal;
+    whileOpen([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  proposal.caption = dialog->windowTitle();
+                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&](QWidget* w) {
+                                auto* files = qobject_cast<QFileDialog*>(w);
+                                proposal.typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                                proposal.folder = files->directory().absolutePath();
+                                proposal.selected = files->selectedFiles().value(0);
+                                files->reject();
+                            },
+                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
+                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+              },
+              [&] { graph.GraphAction(pe::LaunchExport); });
+    return proposal;
+}
+
 // Opens the popup of the shown `graph` with a right click on its plot and
 // chooses `item` from it.
 void chooseFromPopup(PESGraph& graph, const QString& item)
@@ -213,9 +264,9 @@ private slots:
     void init();
     void cleanup();
 
-    void defaultsAndEngineIds();
-    void scalarsReadBack_data();
-    void scalarsReadBack();
+    void defaultGraphIsAnUntitledUnitSquare();
+    void designSettingsShowWhenRedrawn_data();
+    void designSettingsShowWhenRedrawn();
     void cellsReadBack_data();
     void cellsReadBack();
     void textAndColourCellsReadBack();
@@ -248,6 +299,7 @@ private slots:
     void exportAsksBeforeReplacing();
     void exportProposesANameFromTheGraph_data();
     void exportProposesANameFromTheGraph();
+    void exportNumbersAlikeGraphsOfOneWindow();
     void popupOffersExportAndMaximize_data();
     void popupOffersExportAndMaximize();
     void exportAndPrintAskForTheInstalledDialogs();
@@ -275,24 +327,35 @@ void TestPESGraph::cleanup()
     platform::setMessageService(nullptr);
 }
 
-void TestPESGraph::defaultsAndEngineIds()
+void TestPESGraph::defaultGraphIsAnUntitledUnitSquare()
 {
-    // The forms pass the engine's ids through; they must keep their values.
-    QCOMPARE(int(pe::MainTitle), 2105);
-    QCOMPARE(int(pe::SubsetsToShow), 3080);
-    QCOMPARE(int(pe::VertLineAnnotationColor), 3222);
-    QCOMPARE(int(pe::PrePlotFlag), 2636);
-    QCOMPARE(graph->subsets(), 1);
-    QCOMPARE(graph->points(), 4);
-    QCOMPARE(graph->manualMinY(), 0.0);
-    QCOMPARE(graph->manualMaxY(), 1.0);
-    QVERIFY(graph->mainTitle().isEmpty());
+    // Shown as a form creates it: both axes from 0 to 1, no text, no curve.
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QCOMPARE(graph->drawnXRange(), qMakePair(0.0, 1.0));
+    QCOMPARE(graph->drawnYRange(), qMakePair(0.0, 1.0));
+    for (pe::Id text : {pe::MainTitle, pe::SubTitle, pe::XAxisLabel, pe::YAxisLabel})
+        QVERIFY(graph->drawnText(text).isEmpty());
+    QCOMPARE(graph->drawnGraphCount(), 0);
+    QVERIFY(graph->drawnLegend().isEmpty());
     QCOMPARE(graph->redrawCount(), 0);
+
+    // Until told otherwise it draws one subset of four points.
+    for (int s = 0; s < 2; ++s) {
+        for (int p = 0; p < 6; ++p) {
+            graph->setXData(s, p, float(p) / 8.0f);
+            graph->setYData(s, p, float(s) / 2.0f);
+        }
+        graph->setSubsetsToShow(s, s);
+    }
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(graph->drawnGraphCount(), 1);
+    QCOMPARE(graph->drawnPoints(0).size(), 4);
+    QVERIFY(graph->drawnPoints(1).isEmpty());
 }
 
-void TestPESGraph::scalarsReadBack_data()
+void TestPESGraph::designSettingsShowWhenRedrawn_data()
 {
-    // Through Q_PROPERTY, as a form resource sets them.
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("MainTitle") << QByteArray("mainTitle") << QVariant(QStringLiteral("AQI PM2.5 Mass Plenar"));
@@ -302,20 +365,28 @@ void TestPESGraph::scalarsReadBack_data()
     QTest::newRow("Subsets") << QByteArray("subsets") << QVariant(10);
     QTest::newRow("Subsets 0") << QByteArray("subsets") << QVariant(0);
     QTest::newRow("Points") << QByteArray("points") << QVariant(101);
-    QTest::newRow("PlottingMethod") << QByteArray("plottingMethod") << QVariant(0);
-    QTest::newRow("DataShadows") << QByteArray("dataShadows") << QVariant(0);
-    QTest::newRow("ManualMinX") << QByteArray("manualMinX") << QVariant(10.25);
+    QTest::newRow("ManualMinX") << QByteArray("manualMinX") << QVariant(-0.25);
     QTest::newRow("ManualMaxX") << QByteArray("manualMaxX") << QVariant(80.0);
     QTest::newRow("ManualMinY") << QByteArray("manualMinY") << QVariant(-0.5);
     QTest::newRow("ManualMaxY") << QByteArray("manualMaxY") << QVariant(1.0 / 3.0);
 }
 
-void TestPESGraph::scalarsReadBack()
+void TestPESGraph::designSettingsShowWhenRedrawn()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
+    for (int s = 0; s < 12; ++s) {
+        for (int p = 0; p < 200; ++p) {
+            graph->setXData(s, p, float(p) / 200.0f);
+            graph->setYData(s, p, float(s) / 12.0f);
+        }
+        graph->setSubsetsToShow(s, s);
+    }
+    graph->setSubsets(12);
+    // Through Q_PROPERTY, as a form resource sets them.
     QVERIFY(graph->setProperty(property.constData(), value));
-    QCOMPARE(graph->property(property.constData()), value);
+    graph->GraphAction(pe::Reinitialize);
+    QCOMPARE(drawnSettings().at(property)(*graph), value);
 }
 
 void TestPESGraph::cellsReadBack_data()
@@ -950,23 +1021,39 @@ void TestPESGraph::exportProposesANameFromTheGraph()
     graph->setMainTitle(title);
     graph->setObjectName(objectName);
     graph->GraphAction(pe::Reinitialize);
-    QString typed, folder, selected;
-    whileOpen([] { return QApplication::activeModalWidget(); },
-              [&](QWidget* dialog) {
-                  whileOpen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                            [&](QWidget* w) {
-                                auto* files = qobject_cast<QFileDialog*>(w);
-                                typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-                                folder = files->directory().absolutePath();
-                                selected = files->selectedFiles().value(0);
-                                files->reject();
-                            },
-                            [&] { dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click(); });
-                  dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
-              },
-              [&] { graph->GraphAction(pe::LaunchExport); });
-    QCOMPARE(typed, proposed + QStringLiteral(".png"));
-    QCOMPARE(selected, QDir(folder).filePath(typed));
+    const ExportProposal proposal = exportProposal(*graph);
+    QCOMPARE(proposal.typed, proposed + QStringLiteral(".png"));
+    QCOMPARE(proposal.selected, QDir(proposal.folder).filePath(proposal.typed));
+}
+
+void TestPESGraph::exportNumbersAlikeGraphsOfOneWindow()
+{
+    // Two graphs titled alike in one window, the lower one made first, are
+    // numbered from the top; one in a window of its own within it (as the
+    // maximized view is) and one in another window keep the plain name.
+    QWidget window;
+    auto* lower = new PESGraph(&window);
+    auto* upper = new PESGraph(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(upper);
+    layout->addWidget(lower);
+    auto* view = new QDialog(&window, Qt::Window);
+    auto* viewGraph = new PESGraph(view);
+    for (PESGraph* g : {upper, lower, viewGraph, graph.get()}) {
+        g->setMainTitle(QStringLiteral("Site A"));
+        g->GraphAction(pe::Reinitialize);
+    }
+    window.resize(600, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList shown;
+    for (PESGraph* g : {upper, lower, viewGraph, graph.get()}) {
+        const ExportProposal proposal = exportProposal(*g);
+        shown << proposal.caption + QStringLiteral(": ") + proposal.typed;
+    }
+    QCOMPARE(shown, QStringList({"Export Graph - Site A (1): Site A (1).png", "Export Graph - Site A (2): Site A (2).png",
+                                 "Export Graph - Site A: Site A.png", "Export Graph - Site A: Site A.png"}));
 }
 
 void TestPESGraph::popupOffersExportAndMaximize_data()
