@@ -1,6 +1,7 @@
 #include "ProgramForms.h"
 
 #include "GraphProp.h"
+#include "LineEditAccessible.h"
 #include "Splash.h"
 #include "SplashMain.h"
 #include "WrappingTabAccessible.h"
@@ -20,6 +21,7 @@ void CreateSharedForms(const std::function<MainWindowView()>& createMainWindow)
 {
     // QTabBar's own accessibility would place the wrapped design tabs on one row.
     InstallWrappingTabAccessibility();
+    InstallLineEditAccessibility();  // Qt's own lets assistive technology write into disabled and read-only edits
     frmSplashMain = new TfrmSplashMain;
     const MainWindowView mainWindow = createMainWindow();
     frmSplashMain->setMainWindow(mainWindow.window, mainWindow.turnToFirstPage);

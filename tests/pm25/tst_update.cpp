@@ -178,6 +178,8 @@ private slots:
     void updateOfADesignOutOfView_data();
     void updateOfADesignOutOfView();
     void updateOfADesignOnAPageOutOfView();
+    void grayZoneKeepsItsLimits_data();
+    void grayZoneKeepsItsLimits();
 
 private:
     // The wait box's visibility and text when design k's check box gets ticked,
@@ -695,6 +697,37 @@ void TestUpdate::updateOfADesignOnAPageOutOfView()
     QVERIFY(!control<QCheckBox>("cbGraph2")->isChecked());
     for (const PESGraph* graph : {frmMain->PESGrphAnnualAvg(), frmMain->PESgrphDailyStnd()})
         QCOMPARE(graph->state().subsetsToShow, (std::vector<int>{0, 1}));
+}
+
+void TestUpdate::grayZoneKeepsItsLimits_data()
+{
+    QTest::addColumn<bool>("aqiPage");
+    QTest::addColumn<QStringList>("grayZone");
+    QTest::newRow("NAAQS") << false << QStringList{"edita1", "editb1", "editc1", "editd1"};
+    QTest::newRow("AQI") << true << QStringList{"editAQIa1", "editAQIb1"};
+}
+
+// The gray-zone limits an update writes are read-only to the user, and to
+// assistive technology: what it sends leaves them as written. The program
+// itself still clears them.
+void TestUpdate::grayZoneKeepsItsLimits()
+{
+    QFETCH(bool, aqiPage);
+    QFETCH(QStringList, grayZone);
+    if (aqiPage)
+        showAqiPage();
+    click(aqiPage ? "btnUpdateAQI1" : "btnUpdate1");
+    QVERIFY(fixture.messages.entries.empty());
+    for (const QString& box : grayZone) {
+        auto* edit = control<QLineEdit>(box);
+        const QString limit = edit->text();
+        QVERIFY2(!limit.isEmpty() && edit->isReadOnly(), qPrintable(box));
+        sendByAssistiveTechnology(edit, "1");
+        QCOMPARE(edit->text(), limit);
+    }
+    click("btnClearAll");
+    for (const QString& box : grayZone)
+        QCOMPARE(text(box), QString());
 }
 
 QTEST_MAIN(TestUpdate)

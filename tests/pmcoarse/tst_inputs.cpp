@@ -8,8 +8,10 @@
 #include "OtherRoutes.h"
 #include "Splash.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -91,6 +93,8 @@ private slots:
     void everyInputTestsItsRange_data();
     void everyInputTestsItsRange();
     void hiddenSamplingBoxes();
+    void hiddenSamplingBoxesTakeNothingFromAssistiveTechnology_data();
+    void hiddenSamplingBoxesTakeNothingFromAssistiveTechnology();
     void dailyPercentileOne();
     void textOfBlanksReachesTheErrorReport();
     void refusedValueBlocksTheCommands_data();
@@ -178,6 +182,46 @@ void TestInputs::hiddenSamplingBoxes()
             QCOMPARE(shown(fixture.messages), message.isEmpty() ? QStringList{} : QStringList{message});
         }
     }
+}
+
+void TestInputs::hiddenSamplingBoxesTakeNothingFromAssistiveTechnology_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1") << 1;
+    QTest::newRow("design 3, opened by New Graph") << 3;
+}
+
+// A hidden, disabled sampling box is out of a user's reach, and out of
+// assistive technology's: what it sends leaves the box's text as it was, and
+// the design's update, pressed from assistive technology too, computes.
+void TestInputs::hiddenSamplingBoxesTakeNothingFromAssistiveTechnology()
+{
+    QFETCH(int, design);
+    MainWindowProbe::setEngine(*frmMain, &FakePlenarDrennic);
+    fakeEngine = FakeEngine{};
+    type("editAnnualStd1", "40");
+    type("editDailyStd1", "100");
+    type("editDailyPercentile1", "0.98");
+    // The first press raises the counter, each further one opens a page.
+    for (int press = 0; design > 1 && press < design; ++press)
+        click("btnNewGraph");
+    QLineEdit* box = input(QString("editSamplingB%1").arg(design));
+    QVERIFY(!box->isEnabled() && !box->isVisible());
+    QCOMPARE(box->text(), QString("6"));
+
+    auto* update = control<QPushButton>(QString("btnUpdate%1").arg(design));
+    QVERIFY(update->isVisible());
+    fixture.messages.entries.clear();
+
+    sendByAssistiveTechnology(box, "13");
+    QAccessible::queryAccessibleInterface(update)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!update->isDown());  // the press is shown, then released
+
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(shown(fixture.messages).join("|")));
+    QCOMPARE(fakeEngine.calls, 1);
+    QVERIFY(control<QCheckBox>(QString("cbGraph%1").arg(design))->isChecked());
+    QCOMPARE(box->text(), QString("6"));
 }
 
 void TestInputs::dailyPercentileOne()

@@ -77,6 +77,8 @@ private slots:
     void failureWhileDrawing();
     void everyDesignSaysWhatItCalculates();
     void updateOfADesignOutOfView();
+    void grayZoneKeepsItsLimits_data();
+    void grayZoneKeepsItsLimits();
 
 private:
     void useFake() { MainWindowProbe::setEngine(*frmMain, &FakePlenarDrennic); }
@@ -388,6 +390,42 @@ void TestUpdate::updateOfADesignOutOfView()
         QCOMPARE(input(edit)->text(), QString());
     QVERIFY(!control<QCheckBox>("cbGraph3")->isChecked());
     QVERIFY(!control<QCheckBox>("cbGraph3")->isEnabled());
+}
+
+void TestUpdate::grayZoneKeepsItsLimits_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1") << 1;
+    // Pages 3 to 5 spell their gray-zone boxes in upper case.
+    QTest::newRow("design 3") << 3;
+}
+
+// The gray-zone limits an update writes are read-only to the user, and to
+// assistive technology: what it sends leaves them as written. The program
+// itself still clears them.
+void TestUpdate::grayZoneKeepsItsLimits()
+{
+    QFETCH(int, design);
+    useFake();
+    fillActionLimits(1);
+    // The first press raises the counter, each further one opens a page.
+    for (int press = 0; design > 1 && press < design; ++press)
+        click("btnNewGraph");
+    click(QString("btnUpdate%1").arg(design));
+    QVERIFY2(fixture.messages.entries.empty(), qPrintable(shown(fixture.messages).join("|")));
+    QStringList boxes;
+    for (const QString letter : {"a", "b", "c", "d"})
+        boxes << "edit" + (design <= 2 ? letter : letter.toUpper()) + QString::number(design);
+    for (const QString& box : boxes) {
+        QLineEdit* edit = input(box);
+        const QString limit = edit->text();
+        QVERIFY2(!limit.isEmpty() && edit->isReadOnly(), qPrintable(box));
+        sendByAssistiveTechnology(edit, "1");
+        QCOMPARE(edit->text(), limit);
+    }
+    click("btnClearAll");
+    for (const QString& box : boxes)
+        QCOMPARE(input(box)->text(), QString());
 }
 
 QTEST_MAIN(TestUpdate)

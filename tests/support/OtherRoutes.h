@@ -55,6 +55,18 @@ inline void pressWithAssistiveTechnology(QAbstractButton* button)
     QTRY_VERIFY(clicked);
 }
 
+// Sends text to an input by each route assistive technology has for it: a new
+// value, an insertion, a deletion and a replacement, one after the other.
+inline void sendByAssistiveTechnology(QLineEdit* edit, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible != nullptr && accessible->editableTextInterface() != nullptr);
+    accessible->setText(QAccessible::Value, text);
+    accessible->editableTextInterface()->insertText(0, text);
+    accessible->editableTextInterface()->deleteText(0, int(edit->text().size()));
+    accessible->editableTextInterface()->replaceText(0, int(edit->text().size()), text);
+}
+
 // Drags text over a widget and drops it there, each event sent to the widget
 // itself; true when the widget took any of them.
 inline bool dropText(QWidget* target, const QString& text)
