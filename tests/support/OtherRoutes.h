@@ -8,16 +8,25 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "Messages.h"
 
-// Takes the focus from edit: "Ctrl+PageDown", "Ctrl+PageUp" or "Ctrl+Tab"
-// pressed in it, "a page turned by the program" (tabs turned to page), or
+// Takes the focus from edit: "Tab", "Backtab", "Ctrl+PageDown", "Ctrl+PageUp"
+// or "Ctrl+Tab" pressed in it, "a click" on other (through the window, as a
+// user's arrives), "a page turned by the program" (tabs turned to page), or
 // "focus set by assistive technology" (on other).
 inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs, int page, QWidget* other)
 {
-    if (move == "Ctrl+PageDown")
+    if (move == "Tab")
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else if (move == "Backtab")
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (move == "a click") {
+        QWindow* window = other->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(other->mapToGlobal(other->rect().center())));
+    } else if (move == "Ctrl+PageDown")
         QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
     else if (move == "Ctrl+PageUp")
         QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
@@ -30,6 +39,25 @@ inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs
             QAccessibleActionInterface::setFocusAction());
     // A refused value gets the focus back once the move has ended.
     QTest::qWait(20);
+}
+
+// The ways a refused input gets the focus back: each move of moveFocusAway,
+// and "Update Graph" pressed after the text was set without the focus.
+inline QStringList refusalRoutes()
+{
+    return {"Tab", "Backtab", "a click", "Ctrl+PageDown", "a page turned by the program",
+            "focus set by assistive technology", "Update Graph"};
+}
+
+// A refused input holds the focus with its whole text selected, as Tab into it
+// would leave it, so that the next key typed replaces the text.
+inline void verifyRefusedTextSelected(QLineEdit* edit)
+{
+    const QString refused = edit->text();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), refused);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->text(), QString("7"));
 }
 
 // Replaces an input's whole text without the focus passing through it: from
