@@ -3,7 +3,7 @@
 #include "GraphProp.h"
 #include "Splash.h"
 #include "SplashMain.h"
-#include "WrappingTabAccessible.h"
+#include "TabBarAccessible.h"
 
 namespace forms {
 
@@ -18,8 +18,9 @@ void DestroyForm(Form*& form)
 
 void CreateSharedForms(const std::function<MainWindowView()>& createMainWindow)
 {
-    // QTabBar's own accessibility would place the wrapped design tabs on one row.
-    InstallWrappingTabAccessibility();
+    // QTabBar's own accessibility would place the wrapped design tabs on one
+    // row, report tabs scrolled out of view as showing and none as selected.
+    InstallTabBarAccessibility();
     frmSplashMain = new TfrmSplashMain;
     const MainWindowView mainWindow = createMainWindow();
     frmSplashMain->setMainWindow(mainWindow.window, mainWindow.turnToFirstPage);
