@@ -4,7 +4,8 @@
 // main window is named, and so is every control a screen reader reaches, the
 // graphs by their titles; tab strips report the selected tab and only the
 // tabs they draw; a focused push button takes Enter, Tab from a gray-zone box
-// goes on down its page, and the properties dialogs show their texts whole.
+// goes on down its page, the properties dialogs show their texts whole, and
+// the main window starts with no scroll bar that scrolls over nothing.
 
 #include "FormsFixture.h"
 #include "PESGraph.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
@@ -225,12 +228,14 @@ protected:
     }
 
     FormsFixture fixture;
+    QSize startSize;  // the main window's, as created
 
 private slots:
     void init()
     {
         fixture.create();
         QWidget* main = forms().first();
+        startSize = main->size();
         // Every control of a design page in view.
         main->resize(1000, 900);
         main->show();
@@ -341,6 +346,19 @@ private slots:
                 QVERIFY(!tab->state().invisible);
             }
         }
+    }
+
+    // At the size the main window starts with, the area that scrolls fits
+    // beside the vertical scroll bar: no horizontal bar scrolls over nothing.
+    void noHorizontalScrollBarAtStartSize()
+    {
+        QWidget* main = forms().first();
+        main->resize(startSize);
+        auto* area = control<QScrollArea>("ScrollBox");
+        QTRY_COMPARE(area->window()->size(), startSize);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
     }
 
     void designPageNames_data()
