@@ -191,6 +191,7 @@ void PESGraph::GraphAction(int action)
         d->plot.rebuild();
         ++d->redraws;
         update();
+        // A screen reader keeps the name it has read until told otherwise.
         if (drawnText(pe::MainTitle) != title) {
             QAccessibleEvent renamed(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);

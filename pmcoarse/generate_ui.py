@@ -72,10 +72,10 @@ def frame(name, *body):
 
 # ---- Main window -------------------------------------------------------------
 
-# The window's client area, and the area that scrolls in it: 701 high, so the
-# window starts with a vertical scroll bar, and as wide as what that bar leaves
-# of the client area. At 701 wide it was a pixel or more wider than that, and a
-# horizontal bar showed that scrolled over the tab frame's edge.
+# The window's client area, and the area that scrolls in it. The area is 701
+# high, so the window starts with a vertical scroll bar; it is no wider than
+# what that bar leaves of the client area, or a horizontal bar would show too,
+# scrolling over a pixel or two of the page's frame.
 CLIENT_W, CLIENT_H = 714, 476
 SCROLL_BAR_W = 17  # the widest of the usual styles' vertical scroll bars
 SCROLL_AREA_W, SCROLL_AREA_H = CLIENT_W - SCROLL_BAR_W, 701

@@ -781,9 +781,7 @@ void TestInputs::everyOtherMoveOfTheFocus()
 
 void TestInputs::refusedTextIsSelected_data()
 {
-    QTest::addColumn<QString>("route");
-    for (const QString& route : refusalRoutes())
-        QTest::newRow(qPrintable(route)) << route;
+    addRefusalRoutes();
 }
 
 // However the refusal came about, the input gets the focus back with its text
@@ -794,20 +792,8 @@ void TestInputs::refusedTextIsSelected()
     auto* designTabs = control<QTabWidget>("PageControl");
     designTabs->setTabVisible(1, true);
     QLineEdit* edit = input("editBias1");
-    if (route == "Update Graph") {
-        auto* update = control<QPushButton>("btnUpdate1");
-        update->setFocus();
-        setTextWithoutFocus(edit, "0.5", false);
-        click(update);
-        QTest::qWait(20);
-    } else {
-        prepare(edit, "0.5");
-        if (QTest::currentTestFailed())
-            return;
-        QTabWidget* turned = route == "a page turned by the program" ? control<QTabWidget>("PageControlStudy")
-                                                                     : designTabs;
-        moveFocusAway(edit, route, turned, 1, input("editDailyStd1"));
-    }
+    QTabWidget* turned = route == "a page turned by the program" ? control<QTabWidget>("PageControlStudy") : designTabs;
+    refuseByRoute(route, edit, "0.5", control("btnUpdate1"), turned, 1, input("editDailyStd1"));
     QCOMPARE(recordedText(fixture.messages), "[Error] " + outOfBounds("Bias", "0 and .3"));
     verifyRefusedTextSelected(edit);
 }

@@ -496,9 +496,7 @@ void TestInputs::everyOtherMoveOfTheFocus()
 
 void TestInputs::refusedTextIsSelected_data()
 {
-    QTest::addColumn<QString>("route");
-    for (const QString& route : refusalRoutes())
-        QTest::newRow(qPrintable(route)) << route;
+    addRefusalRoutes();
 }
 
 // However the refusal came about, the box gets the focus back with its text
@@ -512,19 +510,10 @@ void TestInputs::refusedTextIsSelected()
     click("btnNewGraph");
     click("btnNewGraph");  // opens curve 2, so the keys have a page to turn to
     clickCurveTab(1);
-    QLineEdit* edit = input("editBiasA1");
     fixture.messages.entries.clear();
-    if (route == "Update Graph") {
-        control("btnUpdate1")->setFocus();
-        setTextWithoutFocus(edit, "0.3", false);
-        click("btnUpdate1");
-        QTest::qWait(20);
-    } else {
-        click(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, "0.3");
-        moveFocusAway(edit, route, control<QTabWidget>("PageControl"), 1, input("editMeasurementA1"));
-    }
+    QLineEdit* edit = input("editBiasA1");
+    refuseByRoute(route, edit, "0.3", control("btnUpdate1"), control<QTabWidget>("PageControl"), 1,
+                  input("editMeasurementA1"));
     QCOMPARE(shown(fixture.messages), QStringList{outOfBoundsMessage("Bias", "0 and 0.25")});
     verifyRefusedTextSelected(edit);
 }

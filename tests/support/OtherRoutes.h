@@ -13,6 +13,13 @@
 
 #include "Messages.h"
 
+// A click as the window system delivers it, to whatever lies under the pointer.
+inline void clickThroughWindow(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+}
+
 // Takes the focus from edit: "Tab", "Backtab", "Ctrl+PageDown", "Ctrl+PageUp"
 // or "Ctrl+Tab" pressed in it, "a click" on other (through the window, as a
 // user's arrives), "a page turned by the program" (tabs turned to page), or
@@ -23,10 +30,9 @@ inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs
         QTest::keyClick(edit, Qt::Key_Tab);
     else if (move == "Backtab")
         QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
-    else if (move == "a click") {
-        QWindow* window = other->window()->windowHandle();
-        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(other->mapToGlobal(other->rect().center())));
-    } else if (move == "Ctrl+PageDown")
+    else if (move == "a click")
+        clickThroughWindow(other);
+    else if (move == "Ctrl+PageDown")
         QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
     else if (move == "Ctrl+PageUp")
         QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
@@ -39,14 +45,6 @@ inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs
             QAccessibleActionInterface::setFocusAction());
     // A refused value gets the focus back once the move has ended.
     QTest::qWait(20);
-}
-
-// The ways a refused input gets the focus back: each move of moveFocusAway,
-// and "Update Graph" pressed after the text was set without the focus.
-inline QStringList refusalRoutes()
-{
-    return {"Tab", "Backtab", "a click", "Ctrl+PageDown", "a page turned by the program",
-            "focus set by assistive technology", "Update Graph"};
 }
 
 // A refused input holds the focus with its whole text selected, as Tab into it
@@ -68,6 +66,33 @@ inline void setTextWithoutFocus(QLineEdit* edit, const QString& text, bool assis
         QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(0, edit->text().size(), text);
     else
         edit->setText(text);
+}
+
+// The ways to a refusal, a row each: typed, then each move of moveFocusAway,
+// or set without the focus and then "Update Graph" pressed.
+inline void addRefusalRoutes()
+{
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"Tab", "Backtab", "a click", "Ctrl+PageDown", "a page turned by the program",
+                              "focus set by assistive technology", "Update Graph"})
+        QTest::newRow(route) << QString(route);
+}
+
+// Puts text into edit by one of those routes, to be refused.
+inline void refuseByRoute(const QString& route, QLineEdit* edit, const QString& text, QWidget* update,
+                          QTabWidget* tabs, int page, QWidget* other)
+{
+    if (route == "Update Graph") {
+        update->setFocus();
+        setTextWithoutFocus(edit, text, false);
+        clickThroughWindow(update);
+        QTest::qWait(20);
+        return;
+    }
+    clickThroughWindow(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    moveFocusAway(edit, route, tabs, page, other);
 }
 
 // Drags text over a widget and drops it there, each event sent to the widget

@@ -8,6 +8,7 @@
 // the main window starts with no scroll bar that scrolls over nothing.
 
 #include "FormsFixture.h"
+#include "OtherRoutes.h"
 #include "PESGraph.h"
 #include "TabRects.h"
 
@@ -100,13 +101,6 @@ inline void reveal(QWidget* widget)
             tabs->setCurrentWidget(w);
         }
     }
-}
-
-// A click as the window system delivers it, to whatever lies under the pointer.
-inline void clickThroughWindow(QWidget* widget)
-{
-    QWindow* window = widget->window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
 }
 
 inline QString focusName()
@@ -297,7 +291,7 @@ private slots:
         }
         auto* graph = control<PESGraph>("PESGrphAnnualAvg");
         usability::reveal(graph);
-        usability::clickThroughWindow(graph);
+        clickThroughWindow(graph);
         QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         QVERIFY(announced != nullptr);
         QCOMPARE(announced->object(), graph);
@@ -445,13 +439,13 @@ private slots:
             box->setEnabled(row.checkBoxEnabled);
         auto* grayZone = control<QLineEdit>(row.box);
         usability::reveal(grayZone);
-        usability::clickThroughWindow(grayZone);
+        clickThroughWindow(grayZone);
         QCOMPARE(usability::focusName(), row.box);
         for (const QString& stop : row.forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(usability::focusName(), stop);
         }
-        usability::clickThroughWindow(grayZone);
+        clickThroughWindow(grayZone);
         QTest::keyClick(grayZone, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(usability::focusName(), row.backward);
         QVERIFY(fixture.messages.entries.empty());
