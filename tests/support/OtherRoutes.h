@@ -68,6 +68,23 @@ inline void setTextWithoutFocus(QLineEdit* edit, const QString& text, bool assis
         edit->setText(text);
 }
 
+// Drags text over a widget and drops it there, each event sent to the widget
+// itself; true when the widget took any of them.
+inline bool dropText(QWidget* target, const QString& text)
+{
+    QMimeData dropped;
+    dropped.setText(text);
+    const QPoint pos = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent over(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &over);
+    QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() || over.isAccepted() || drop.isAccepted();
+}
+
 // The ways to a refusal, a row each: typed, then each move of moveFocusAway,
 // or set without the focus and then "Update Graph" pressed.
 inline void addRefusalRoutes()
@@ -93,23 +110,6 @@ inline void refuseByRoute(const QString& route, QLineEdit* edit, const QString& 
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
     moveFocusAway(edit, route, tabs, page, other);
-}
-
-// Drags text over a widget and drops it there, each event sent to the widget
-// itself; true when the widget took any of them.
-inline bool dropText(QWidget* target, const QString& text)
-{
-    QMimeData dropped;
-    dropped.setText(text);
-    const QPoint pos = target->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent over(pos, actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &over);
-    QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return enter.isAccepted() || over.isAccepted() || drop.isAccepted();
 }
 
 // A table of texts set without the focus passing through their inputs, and
