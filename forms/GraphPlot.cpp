@@ -93,6 +93,9 @@ GraphPlot::GraphPlot(const GraphState& model, QWidget* owner)
     // QCustomPlot keeps every mouse event from the widgets around it; the graph
     // passes on the wheel (see eventFilter), which must then reach them.
     plot->setAttribute(Qt::WA_NoMousePropagation, false);
+    // A click focuses the graph around the plot, which assistive technology
+    // announces by its title.
+    plot->setFocusPolicy(Qt::NoFocus);
     plot->setPlottingHint(QCP::phCacheLabels, true);
     plot->setNoAntialiasingOnDrag(false);
 

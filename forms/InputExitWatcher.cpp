@@ -42,6 +42,14 @@ QWidget* focusTaker(QWidget* w, Qt::FocusPolicy policy)
     return nullptr;
 }
 
+// The refused text selected, as Tab selects the text of the input it enters,
+// so that what the user types next replaces it.
+void focusWithTextSelected(QLineEdit* input)
+{
+    input->setFocus(Qt::OtherFocusReason);
+    input->selectAll();
+}
+
 }  // namespace
 
 InputExitWatcher::InputExitWatcher(QWidget* form, std::vector<QLineEdit*> inputs,
@@ -64,7 +72,7 @@ void InputExitWatcher::putFocusBack(QLineEdit* input)
 {
     const QScopedValueRollback<bool> puttingBack(busy, true);
     refused = true;
-    input->setFocus(Qt::OtherFocusReason);
+    focusWithTextSelected(input);
 }
 
 bool InputExitWatcher::leaveFocusedInputIn(const QWidget* area)
@@ -137,7 +145,7 @@ void InputExitWatcher::bringBack(QLineEdit* input)
             tabs->setCurrentIndex(index);
     }
     if (input->isVisible())
-        input->setFocus(Qt::OtherFocusReason);
+        focusWithTextSelected(input);
 }
 
 QLineEdit* InputExitWatcher::focusedInput() const

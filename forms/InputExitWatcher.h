@@ -35,8 +35,8 @@ public:
     ~InputExitWatcher() override;
 
     QLineEdit* input(int index) const { return inputs[static_cast<size_t>(index)]; }
-    // Gives the focus back to an input whose value the exit handler refused;
-    // the move that the user started does not happen.
+    // Gives the focus back to an input whose value the exit handler refused,
+    // its text selected; the move that the user started does not happen.
     void putFocusBack(QLineEdit* input);
 
     // Runs the exit test of the input that has the focus before a command

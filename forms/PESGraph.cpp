@@ -4,6 +4,8 @@
 #include "GraphExport.h"
 #include "GraphPlot.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -33,6 +35,35 @@ QVector<PESGraph::DrawnLine> drawnLines(const QVector<GraphPlot::Line>& lines)
     return drawn;
 }
 
+// The name a graph goes by where its title is empty.
+QString titleOrGraph(const QString& title)
+{
+    return title.trimmed().isEmpty() ? QStringLiteral("Graph") : title;
+}
+
+// A click focuses the graph: assistive technology announces it as a chart,
+// by its title as drawn.
+class GraphAccessible final : public QAccessibleWidget {
+public:
+    explicit GraphAccessible(PESGraph* graph) : QAccessibleWidget(graph, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return titleOrGraph(static_cast<const PESGraph*>(widget())->drawnText(pe::MainTitle));
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* graphAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PESGraph")) {
+        if (auto* graph = qobject_cast<PESGraph*>(object))
+            return new GraphAccessible(graph);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct PESGraph::Impl {
@@ -54,7 +85,13 @@ PESGraph::PESGraph(QWidget* parent) : QWidget(parent), d(new Impl(this))
     layout->setContentsMargins(1, 1, 4, 4);
     layout->addWidget(d->plot.widget());
     setMinimumSize(200, 150);
+    setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    static const bool accessible = [] {
+        QAccessible::installFactory(graphAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
 }
 
 PESGraph::~PESGraph()
@@ -149,11 +186,18 @@ bool PESGraph::prePlotFlag() const { return d->state.prePlotFlag; }
 void PESGraph::GraphAction(int action)
 {
     switch (action) {
-    case pe::Reinitialize:
+    case pe::Reinitialize: {
+        const QString title = drawnText(pe::MainTitle);
         d->plot.rebuild();
         ++d->redraws;
         update();
+        // A screen reader keeps the name it has read until told otherwise.
+        if (drawnText(pe::MainTitle) != title) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
         break;
+    }
     case pe::LaunchExport:
         // A copy, so the dialog may install another while it runs.
         if (const auto launch = exportUi().launchExport)
@@ -240,7 +284,7 @@ void PESGraph::Impl::openMaximized()
     auto* window = new QDialog(q->window(), Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("PESGraphMaximized"));
-    window->setWindowTitle(plot.drawn().mainTitle.isEmpty() ? QStringLiteral("Graph") : plot.drawn().mainTitle);
+    window->setWindowTitle(titleOrGraph(plot.drawn().mainTitle));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* copy = new PESGraph(window);

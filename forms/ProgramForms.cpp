@@ -4,7 +4,7 @@
 #include "LineEditAccessible.h"
 #include "Splash.h"
 #include "SplashMain.h"
-#include "WrappingTabAccessible.h"
+#include "TabBarAccessible.h"
 
 namespace forms {
 
@@ -19,8 +19,9 @@ void DestroyForm(Form*& form)
 
 void CreateSharedForms(const std::function<MainWindowView()>& createMainWindow)
 {
-    // QTabBar's own accessibility would place the wrapped design tabs on one row.
-    InstallWrappingTabAccessibility();
+    // QTabBar's own accessibility would place the wrapped design tabs on one
+    // row, report tabs scrolled out of view as showing and none as selected.
+    InstallTabBarAccessibility();
     InstallLineEditAccessibility();  // Qt's own lets assistive technology write into disabled and read-only edits
     frmSplashMain = new TfrmSplashMain;
     const MainWindowView mainWindow = createMainWindow();

@@ -72,6 +72,14 @@ def frame(name, *body):
 
 # ---- Main window -------------------------------------------------------------
 
+# The window's client area, and the area that scrolls in it. The area is 701
+# high, so the window starts with a vertical scroll bar; it is no wider than
+# what that bar leaves of the client area, or a horizontal bar would show too,
+# scrolling over a pixel or two of the page's frame.
+CLIENT_W, CLIENT_H = 714, 476
+SCROLL_BAR_W = 17  # the widest of the usual styles' vertical scroll bars
+SCROLL_AREA_W, SCROLL_AREA_H = CLIENT_W - SCROLL_BAR_W, 701
+
 LABEL_X = 6
 A_X, B_X, EDIT_W = 160, 212, 46
 LABEL_W = A_X - LABEL_X - 2
@@ -221,7 +229,7 @@ def main_ui(tab_class):
     study = widget('QTabWidget', 'PageControlStudy', prop('currentIndex', '<number>0</number>'), sheet)
     scroll = widget('QScrollArea', 'ScrollBox', prop('frameShape', '<enum>QFrame::NoFrame</enum>'),
                     prop('widgetResizable', '<bool>true</bool>'),
-                    widget('QWidget', 'ScrollBoxContents', size('minimumSize', 701, 701),
+                    widget('QWidget', 'ScrollBoxContents', size('minimumSize', SCROLL_AREA_W, SCROLL_AREA_H),
                            layout('QVBoxLayout', 'ScrollBoxLayout', study)))
     central = widget('QWidget', 'centralWidget', layout('QVBoxLayout', 'centralLayout', scroll))
     toolbar = widget(
@@ -234,7 +242,7 @@ def main_ui(tab_class):
         tool_button('btnClearAll', 'Clear All'), separator('ToolButton2'),
         tool_button('btnGraphProp', 'Graph Properties'), separator('ToolButton3'),
         tool_button('btnPRint', 'Print'))
-    window = widget('QMainWindow', 'TfrmMain', rect(0, 0, 714, 476), prop('font', FONT),
+    window = widget('QMainWindow', 'TfrmMain', rect(0, 0, CLIENT_W, CLIENT_H), prop('font', FONT),
                     prop('windowTitle', string('QuorvoCoarse - Beta 2')),
                     prop('styleSheet', string('QLineEdit[readOnly="true"] { background-color: palette(button); }')),
                     central, toolbar)

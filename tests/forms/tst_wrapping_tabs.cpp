@@ -1,11 +1,11 @@
 // The wrapping tab strip: rows as the width needs, every shown tab in full
 // view, the current tab's row next to the pages, tabs shown and hidden at run
 // time, the mouse, keys and wheel on the tab bar itself, and what assistive
-// technology sees of it and does with it.
+// technology sees of it and does with it, and of QTabBar's scrolling row.
 
 #include "InputExitWatcher.h"
 #include "TabRects.h"
-#include "WrappingTabAccessible.h"
+#include "TabBarAccessible.h"
 #include "WrappingTabWidget.h"
 
 #include <QAccessible>
@@ -37,6 +37,7 @@ private slots:
     void assistiveTechnologySeesTheDrawnTabs();
     void pressFromAssistiveTechnologyLeavesAnInputAsAClick_data();
     void pressFromAssistiveTechnologyLeavesAnInputAsAClick();
+    void scrollingStripReportsOnlyTheTabsItDraws();
     void arrowKeysSkipHiddenTabs();
     void wheelTurnsTabsOnlyWhenFocused();
 
@@ -50,7 +51,7 @@ private:
 void TestWrappingTabs::initTestCase()
 {
     // The programs install it when they create their forms.
-    forms::InstallWrappingTabAccessibility();
+    forms::InstallTabBarAccessibility();
 }
 
 void TestWrappingTabs::init()
@@ -329,6 +330,46 @@ void TestWrappingTabs::pressFromAssistiveTechnologyLeavesAnInputAsAClick()
     QCOMPARE(tests, 1);
     QCOMPARE(tabs->currentIndex(), page);
     QCOMPARE(QApplication::focusWidget(), page == 0 ? static_cast<QWidget*>(edit) : bar);
+}
+
+// A plain tab control too narrow for its tabs scrolls them along one row:
+// assistive technology reports only the tabs drawn between the bar's start
+// and its arrows, then the arrows; a press on a tab out of view selects it and
+// brings it into view, and a press on an arrow scrolls the row.
+void TestWrappingTabs::scrollingStripReportsOnlyTheTabsItDraws()
+{
+    QTabWidget plain;
+    for (int k = 1; k <= 5; ++k)
+        plain.addTab(new QLabel(QString("design %1").arg(k)), QString("Power Curve %1").arg(k));
+    plain.tabBar()->setUsesScrollButtons(true);
+    plain.resize(200, 120);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QTabBar* bar = plain.tabBar();
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    TabStripReading reading = readTabStrip(bar);
+    QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
+    QVERIFY(reading.notShowing > 0);
+
+    QAccessibleInterface* last = strip->child(bar->count() - 1);
+    QVERIFY(last->state().invisible);
+    last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bar->currentIndex(), bar->count() - 1);
+    QVERIFY(!last->state().invisible);
+    QVERIFY(last->state().selected);
+    reading = readTabStrip(bar);
+    QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
+
+    QCOMPARE(strip->childCount(), bar->count() + 2);
+    QAccessibleInterface* back = strip->child(bar->count());
+    QVERIFY(back != nullptr && back->actionInterface() != nullptr);
+    QCOMPARE(strip->indexOfChild(back), bar->count());
+    const QRect before = last->rect();
+    back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(last->rect() != before);
+    reading = readTabStrip(bar);
+    QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
 }
 
 QTEST_MAIN(TestWrappingTabs)

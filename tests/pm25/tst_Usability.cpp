@@ -1,5 +1,5 @@
 // Quorvo by keyboard and screen reader (the tests are UsabilityTest's): its
-// forms' names for them.
+// forms' names for them, and the AQI dialog's scrolling design tabs.
 
 #include "GraphProp.h"
 #include "GraphPropAQI.h"
@@ -8,6 +8,36 @@
 
 class TestUsability : public UsabilityTest {
     Q_OBJECT
+
+private slots:
+    // The AQI dialog's five design tabs share one row that scrolls: those
+    // scrolled out of view are reported as not showing, and a screen reader's
+    // press on one brings it into view, selected, inside the dialog.
+    void aqiDialogTabsScrolledOutOfView()
+    {
+        auto* tabs = frmGraphPropAQI->findChild<QTabWidget*>("PageControl");
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabVisible(i, true);
+        frmGraphPropAQI->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmGraphPropAQI));
+        QTabBar* bar = tabs->tabBar();
+        QVERIFY(bar->usesScrollButtons());
+        TabStripReading reading = readTabStrip(bar);
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
+        QVERIFY(reading.notShowing > 0);
+
+        const int last = bar->count() - 1;
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(bar)->child(last);
+        QVERIFY(tab->state().invisible);
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tabs->currentIndex(), last);
+        QVERIFY(!tab->state().invisible);
+        QVERIFY(tab->state().selected);
+        const QRect dialog(frmGraphPropAQI->mapToGlobal(QPoint(0, 0)), frmGraphPropAQI->size());
+        QVERIFY(dialog.contains(tab->rect()));
+        reading = readTabStrip(bar);
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
+    }
 
     QList<QWidget*> forms() const override { return {frmMain, frmSplashMain, frmGraphProp, frmGraphPropAQI}; }
 

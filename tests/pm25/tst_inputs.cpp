@@ -241,6 +241,8 @@ private slots:
     void noTestWithoutAMoveByTheUser();
     void everyOtherMoveOfTheFocus_data();
     void everyOtherMoveOfTheFocus();
+    void refusedTextIsSelected_data();
+    void refusedTextIsSelected();
     void dropsAreRefused_data();
     void dropsAreRefused();
     void handlersServeTheirInputs_data();
@@ -310,6 +312,7 @@ void TestInputs::expectOutcome(QLineEdit* edit, const QString& text, Outcome out
         QCOMPARE(entries[0].caption, QString("Error"));
         QCOMPARE(entries[0].text, message);
         QCOMPARE(focusName(), edit->objectName());
+        QCOMPARE(edit->selectedText(), text);
         break;
     case Outcome::Report:
         QCOMPARE(entries.size(), size_t(1));
@@ -776,6 +779,25 @@ void TestInputs::everyOtherMoveOfTheFocus()
     QVERIFY(input((aqi ? "editAQIa" : "edita") + design)->text().isEmpty());
 }
 
+void TestInputs::refusedTextIsSelected_data()
+{
+    addRefusalRoutes();
+}
+
+// However the refusal came about, the input gets the focus back with its text
+// selected, so that typing replaces the refused value.
+void TestInputs::refusedTextIsSelected()
+{
+    QFETCH(QString, route);
+    auto* designTabs = control<QTabWidget>("PageControl");
+    designTabs->setTabVisible(1, true);
+    QLineEdit* edit = input("editBias1");
+    QTabWidget* turned = route == "a page turned by the program" ? control<QTabWidget>("PageControlStudy") : designTabs;
+    refuseByRoute(route, edit, "0.5", control("btnUpdate1"), turned, 1, input("editDailyStd1"));
+    QCOMPARE(recordedText(fixture.messages), "[Error] " + outOfBounds("Bias", "0 and .3"));
+    verifyRefusedTextSelected(edit);
+}
+
 void TestInputs::dropsAreRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -916,6 +938,9 @@ void TestInputs::messageBoxStartsNoOtherTest()
     QCOMPARE(boxes, QStringList{boxText});
     QCOMPARE(focusName(), focusAfter);
     QCOMPARE(edit->text(), text);
+    // A real box takes the focus and gives it back: the refused text stays selected.
+    if (focusAfter == "editBias1")
+        QCOMPARE(edit->selectedText(), text);
     QCOMPARE(designTabs->currentIndex(), 0);
 }
 

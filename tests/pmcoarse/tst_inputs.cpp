@@ -111,6 +111,8 @@ private slots:
     void curveTabClickWithARefusedValue();
     void everyOtherMoveOfTheFocus_data();
     void everyOtherMoveOfTheFocus();
+    void refusedTextIsSelected_data();
+    void refusedTextIsSelected();
     void dropsAreRefused_data();
     void dropsAreRefused();
     void clearAllClosingThePageShowsNothing_data();
@@ -534,6 +536,30 @@ void TestInputs::everyOtherMoveOfTheFocus()
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(fakeEngine.calls, 0);
     QVERIFY(input("edita" + design)->text().isEmpty());
+}
+
+void TestInputs::refusedTextIsSelected_data()
+{
+    addRefusalRoutes();
+}
+
+// However the refusal came about, the box gets the focus back with its text
+// selected, so that typing replaces the refused value.
+void TestInputs::refusedTextIsSelected()
+{
+    QFETCH(QString, route);
+    type("editAnnualStd1", "40");
+    type("editDailyStd1", "100");
+    type("editDailyPercentile1", "0.98");
+    click("btnNewGraph");
+    click("btnNewGraph");  // opens curve 2, so the keys have a page to turn to
+    clickCurveTab(1);
+    fixture.messages.entries.clear();
+    QLineEdit* edit = input("editBiasA1");
+    refuseByRoute(route, edit, "0.3", control("btnUpdate1"), control<QTabWidget>("PageControl"), 1,
+                  input("editMeasurementA1"));
+    QCOMPARE(shown(fixture.messages), QStringList{outOfBoundsMessage("Bias", "0 and 0.25")});
+    verifyRefusedTextSelected(edit);
 }
 
 void TestInputs::dropsAreRefused_data()

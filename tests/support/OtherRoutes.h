@@ -9,16 +9,31 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "Messages.h"
 
-// Takes the focus from edit: "Ctrl+PageDown", "Ctrl+PageUp" or "Ctrl+Tab"
-// pressed in it, "a page turned by the program" (tabs turned to page), or
+// A click as the window system delivers it, to whatever lies under the pointer.
+inline void clickThroughWindow(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+}
+
+// Takes the focus from edit: "Tab", "Backtab", "Ctrl+PageDown", "Ctrl+PageUp"
+// or "Ctrl+Tab" pressed in it, "a click" on other (through the window, as a
+// user's arrives), "a page turned by the program" (tabs turned to page), or
 // "focus set by assistive technology" (on other).
 inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs, int page, QWidget* other)
 {
-    if (move == "Ctrl+PageDown")
+    if (move == "Tab")
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else if (move == "Backtab")
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (move == "a click")
+        clickThroughWindow(other);
+    else if (move == "Ctrl+PageDown")
         QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
     else if (move == "Ctrl+PageUp")
         QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
@@ -31,6 +46,17 @@ inline void moveFocusAway(QLineEdit* edit, const QString& move, QTabWidget* tabs
             QAccessibleActionInterface::setFocusAction());
     // A refused value gets the focus back once the move has ended.
     QTest::qWait(20);
+}
+
+// A refused input holds the focus with its whole text selected, as Tab into it
+// would leave it, so that the next key typed replaces the text.
+inline void verifyRefusedTextSelected(QLineEdit* edit)
+{
+    const QString refused = edit->text();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), refused);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->text(), QString("7"));
 }
 
 // Replaces an input's whole text without the focus passing through it: from
@@ -82,6 +108,33 @@ inline bool dropText(QWidget* target, const QString& text)
     QDropEvent drop(QPointF(pos), actions, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return enter.isAccepted() || over.isAccepted() || drop.isAccepted();
+}
+
+// The ways to a refusal, a row each: typed, then each move of moveFocusAway,
+// or set without the focus and then "Update Graph" pressed.
+inline void addRefusalRoutes()
+{
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"Tab", "Backtab", "a click", "Ctrl+PageDown", "a page turned by the program",
+                              "focus set by assistive technology", "Update Graph"})
+        QTest::newRow(route) << QString(route);
+}
+
+// Puts text into edit by one of those routes, to be refused.
+inline void refuseByRoute(const QString& route, QLineEdit* edit, const QString& text, QWidget* update,
+                          QTabWidget* tabs, int page, QWidget* other)
+{
+    if (route == "Update Graph") {
+        update->setFocus();
+        setTextWithoutFocus(edit, text, false);
+        clickThroughWindow(update);
+        QTest::qWait(20);
+        return;
+    }
+    clickThroughWindow(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    moveFocusAway(edit, route, tabs, page, other);
 }
 
 // A table of texts set without the focus passing through their inputs, and

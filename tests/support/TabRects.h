@@ -1,6 +1,7 @@
 #pragma once
 // Where a tab control draws a tab: the design tab strips lay their tabs out on
-// rows of their own, which QTabBar::tabRect does not know.
+// rows of their own, which QTabBar::tabRect does not know; and where
+// assistive technology reports the tabs.
 
 #include "WrappingTabWidget.h"
 
@@ -79,4 +80,49 @@ inline void clickTabsWhereReported(const WrappingTabWidget& tabs, const QList<in
         QVERIFY(tabs.currentWidget()->isVisible());
         QVERIFY(tabs.currentWidget()->mapTo(&tabs, QPoint()).y() >= bar->geometry().bottom());
     }
+}
+
+// A tab strip, as a screen reader reads it: the current tab alone is
+// selected; a tab is reported showing only where the bar draws it, inside the
+// bar and clear of its scroll arrows, where a point finds it; the others are
+// invisible and off screen, with no place.
+struct TabStripReading {
+    QStringList faults;
+    int notShowing = 0;
+};
+
+inline TabStripReading readTabStrip(QTabBar* bar)
+{
+    TabStripReading reading;
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QList<QRect> arrows;
+    for (QWidget* arrow : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (arrow->isVisible())
+            arrows << QRect(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+    }
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString what = bar->parentWidget()->objectName() + " \"" + bar->tabText(i) + "\"";
+        QAccessibleInterface* tab = strip->child(i);
+        if (tab == nullptr) {
+            reading.faults << what + " missing";
+            continue;
+        }
+        const QAccessible::State state = tab->state();
+        const QRect rect = tab->rect();
+        if (state.selected != (i == bar->currentIndex()))
+            reading.faults << what + (state.selected ? " selected" : " not selected");
+        if (state.invisible || state.offscreen) {
+            ++reading.notShowing;
+            if (!state.invisible || !state.offscreen || !rect.isEmpty())
+                reading.faults << what + " half hidden";
+            continue;
+        }
+        bool drawn = !rect.isEmpty() && barRect.contains(rect);
+        for (const QRect& arrow : arrows)
+            drawn = drawn && !arrow.intersects(rect);
+        if (!drawn || strip->childAt(rect.center().x(), rect.center().y()) != tab)
+            reading.faults << what + " reported where it is not drawn";
+    }
+    return reading;
 }

@@ -1,23 +1,33 @@
 #pragma once
 // Both programs by keyboard and screen reader, one test class that each
 // program's test fills with the names of its controls: every edit box of the
-// main window is named, a focused push button takes Enter, Tab from a
-// gray-zone box goes on down its page, and the properties dialogs show their
-// texts whole.
+// main window is named, and so is every control a screen reader reaches, the
+// graphs by their titles; tab strips report the selected tab and only the
+// tabs they draw; a focused push button takes Enter, Tab from a gray-zone box
+// goes on down its page, the properties dialogs show their texts whole, and
+// the main window starts with no scroll bar that scrolls over nothing.
 
 #include "FormsFixture.h"
+#include "OtherRoutes.h"
+#include "PESGraph.h"
+#include "TabRects.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -93,13 +103,6 @@ inline void reveal(QWidget* widget)
     }
 }
 
-// A click as the window system delivers it, to whatever lies under the pointer.
-inline void clickThroughWindow(QWidget* widget)
-{
-    QWindow* window = widget->window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
-}
-
 inline QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -141,6 +144,38 @@ inline bool wholeInWindow(const QWidget* widget)
     return true;
 }
 
+// What a screen reader says a control is: its object's name and class, or
+// for an item without an object of its own (a tab), its parent's and place.
+inline QString describe(QAccessibleInterface* accessible)
+{
+    if (QObject* object = accessible->object())
+        return object->objectName() + " (" + object->metaObject()->className() + ")";
+    QAccessibleInterface* parent = accessible->parent();
+    return parent ? describe(parent) + " item " + QString::number(parent->indexOfChild(accessible)) : "?";
+}
+
+// The controls a screen reader's user can move to in a window, as the
+// accessibility tree shows them: those showing that take the focus
+// themselves (a tab control passes it on to its tab bar).
+inline QList<QAccessibleInterface*> focusableShowing(QAccessibleInterface* accessible)
+{
+    QList<QAccessibleInterface*> found;
+    if (accessible == nullptr || accessible->state().invisible)
+        return found;
+    auto* widget = qobject_cast<QWidget*>(accessible->object());
+    if (accessible->state().focusable && (widget == nullptr || widget->focusProxy() == nullptr))
+        found << accessible;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        found << focusableShowing(accessible->child(i));
+    return found;
+}
+
+inline void verifyEveryControlNamed(QWidget* window)
+{
+    for (QAccessibleInterface* control : focusableShowing(QAccessible::queryAccessibleInterface(window)))
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(control)));
+}
+
 // Where Tab and Shift+Tab lead from a gray-zone box that a click focused,
 // with the design's check box enabled or, as the window opens, not.
 struct GrayZoneRow {
@@ -167,6 +202,15 @@ protected:
     virtual QList<GrayZoneRow> grayZoneRows() const = 0;
     virtual QStringList dialogEdits() const = 0;  // title and legend edits
 
+    template <class W>
+    QList<W*> findAll() const
+    {
+        QList<W*> found;
+        for (QWidget* form : forms())
+            found << form->findChildren<W*>();
+        return found;
+    }
+
     template <class W = QWidget>
     W* control(const QString& name) const
     {
@@ -178,12 +222,14 @@ protected:
     }
 
     FormsFixture fixture;
+    QSize startSize;  // the main window's, as created
 
 private slots:
     void init()
     {
         fixture.create();
         QWidget* main = forms().first();
+        startSize = main->size();
         // Every control of a design page in view.
         main->resize(1000, 900);
         main->show();
@@ -197,6 +243,116 @@ private slots:
     {
         for (QLineEdit* box : forms().first()->findChildren<QLineEdit*>())
             QVERIFY2(!usability::accessibleName(box).isEmpty(), qPrintable(box->objectName()));
+    }
+
+    // Every control a screen reader's user can move to in a window has a name
+    // to be announced by.
+    void everyControlIsNamed()
+    {
+        for (QWidget* window : forms()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            usability::verifyEveryControlNamed(window);
+        }
+    }
+
+    // So has every control of the export dialog that a graph opens.
+    void exportDialogControlsAreNamed()
+    {
+        bool read = false;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog->objectName() != "ExportDialog")
+                return;
+            if (!read && QTest::qWaitForWindowExposed(dialog)) {
+                read = true;
+                usability::verifyEveryControlNamed(dialog);
+            }
+            dialog->reject();
+        });
+        reader.start(10);
+        control<PESGraph>("PESGrphAnnualAvg")->GraphAction(pe::LaunchExport);
+        reader.stop();
+        QVERIFY(read);
+    }
+
+    // A click focuses a graph, which a screen reader announces as a chart by
+    // its title as drawn; the name follows the title set in the properties
+    // dialog, and a graph whose title is emptied is still named.
+    void graphsAreNamedByTheirTitles()
+    {
+        for (PESGraph* graph : forms().first()->findChildren<PESGraph*>()) {
+            usability::reveal(graph);
+            QTRY_VERIFY(graph->isVisible());
+            const QString title = graph->drawnText(pe::MainTitle);
+            QVERIFY(!title.isEmpty());
+            QCOMPARE(usability::accessibleName(graph), title);
+        }
+        auto* graph = control<PESGraph>("PESGrphAnnualAvg");
+        usability::reveal(graph);
+        clickThroughWindow(graph);
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(announced != nullptr);
+        QCOMPARE(announced->object(), graph);
+        QCOMPARE(announced->role(), QAccessible::Chart);
+
+        auto* title = control<QLineEdit>("editMainTitleAnnualAvg");
+        QWidget* dialog = title->window();
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        title->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(title, "Annual curves");
+        QCOMPARE(announced->text(QAccessible::Name), QString("Annual curves"));
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(title, Qt::Key_Delete);
+        QCOMPARE(graph->drawnText(pe::MainTitle), QString());
+        QCOMPARE(announced->text(QAccessible::Name), QString("Graph"));
+    }
+
+    // Each tab strip of every window, all its tabs open and each made current
+    // in turn by a screen reader's press, reports the selected tab and only
+    // the tabs it draws, where it draws them; the pressed tab is in view.
+    void tabStripsReportWhatTheyDraw()
+    {
+        for (QWidget* window : forms()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    tabs->setTabVisible(i, true);
+            }
+        }
+        for (QTabWidget* tabs : findAll<QTabWidget>()) {
+            usability::reveal(tabs);
+            QTabBar* bar = tabs->tabBar();
+            QTRY_VERIFY(bar->isVisible());
+            QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+            for (int i = 0; i < bar->count(); ++i) {
+                QAccessibleInterface* tab = strip->child(i);
+                QVERIFY(tab != nullptr && tab->actionInterface() != nullptr);
+                tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QCOMPARE(bar->currentIndex(), i);
+                const TabStripReading reading = readTabStrip(bar);
+                QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join("; ")));
+                QVERIFY(!tab->state().invisible);
+            }
+        }
+    }
+
+    // At the size the main window starts with, the area that scrolls fits
+    // beside the vertical scroll bar: no horizontal bar scrolls over nothing.
+    void noHorizontalScrollBarAtStartSize()
+    {
+        QWidget* main = forms().first();
+        main->resize(startSize);
+        auto* area = control<QScrollArea>("ScrollBox");
+        QTRY_COMPARE(area->window()->size(), startSize);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
     }
 
     void designPageNames_data()
@@ -283,13 +439,13 @@ private slots:
             box->setEnabled(row.checkBoxEnabled);
         auto* grayZone = control<QLineEdit>(row.box);
         usability::reveal(grayZone);
-        usability::clickThroughWindow(grayZone);
+        clickThroughWindow(grayZone);
         QCOMPARE(usability::focusName(), row.box);
         for (const QString& stop : row.forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(usability::focusName(), stop);
         }
-        usability::clickThroughWindow(grayZone);
+        clickThroughWindow(grayZone);
         QTest::keyClick(grayZone, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(usability::focusName(), row.backward);
         QVERIFY(fixture.messages.entries.empty());

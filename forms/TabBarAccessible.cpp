@@ -1,11 +1,15 @@
-#include "WrappingTabAccessible.h"
+#include "TabBarAccessible.h"
 
 #include "WrappingTabWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QRegion>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -22,13 +26,39 @@ QString withoutMnemonic(const QString& text)
     return plain;
 }
 
+// The arrows QTabBar shows over the end of its row while the tabs do not fit.
+QList<QToolButton*> shownScrollArrows(const QTabBar* bar)
+{
+    QList<QToolButton*> shown;
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (arrow->isVisibleTo(bar))
+            shown.append(arrow);
+    }
+    return shown;
+}
+
+// Where the bar draws a tab, in the bar's coordinates; empty when it draws
+// none of it. A wrapping strip lays its rows out itself; QTabBar's single row
+// scrolls, and a tab shows only inside the bar and outside the arrows.
+QRect drawnTabRect(const QTabBar* bar, int index)
+{
+    if (const auto* wrapping = qobject_cast<const WrappingTabBar*>(bar))
+        return wrapping->tabRect(index);
+    if (!bar->isTabVisible(index))
+        return {};
+    QRegion free(bar->rect());
+    for (const QToolButton* arrow : shownScrollArrows(bar))
+        free -= arrow->geometry();
+    return bar->tabRect(index) & free.boundingRect();
+}
+
 // One tab of the strip. Its child number is its tab index, as in the events
-// that QTabBar itself raises when the current tab changes; a hidden tab is
-// therefore still a child, reported invisible and off screen, which is what
-// the platforms' bridges take for not showing.
+// that QTabBar itself raises when the current tab changes; a tab that is not
+// drawn is therefore still a child, reported invisible and off screen, which
+// is what the platforms' bridges take for not showing.
 class TabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TabAccessible(WrappingTabBar* bar, int index) : bar(bar), index(index) {}
+    TabAccessible(QTabBar* bar, int index) : bar(bar), index(index) {}
 
     bool isValid() const override { return bar && index < bar->count(); }
     QObject* object() const override { return nullptr; }
@@ -61,9 +91,9 @@ public:
 
     QRect rect() const override
     {
-        if (!isValid())
+        if (!isValid() || !bar->isVisible())
             return {};
-        const QRect drawn = bar->tabRect(index);
+        const QRect drawn = drawnTabRect(bar, index);
         return drawn.isEmpty() ? QRect() : drawn.translated(bar->mapToGlobal(QPoint(0, 0)));
     }
 
@@ -74,7 +104,7 @@ public:
             s.invalid = true;
             return s;
         }
-        const bool shown = bar->isVisible() && bar->isTabVisible(index);
+        const bool shown = !rect().isEmpty();
         const bool current = index == bar->currentIndex();
         s.invisible = !shown;
         s.offscreen = !shown;
@@ -97,17 +127,22 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (isValid() && name == pressAction())
-            bar->clickTab(index);
+        if (!isValid() || name != pressAction())
+            return;
+        if (auto* wrapping = qobject_cast<WrappingTabBar*>(bar.data()))
+            wrapping->clickTab(index);
+        else if (bar->isTabVisible(index) && bar->isTabEnabled(index))
+            bar->setCurrentIndex(index);  // which scrolls the tab into view
     }
 
-    QPointer<WrappingTabBar> bar;
+    QPointer<QTabBar> bar;
     const int index;
 };
 
+// The tabs by index, then the scroll arrows while they show.
 class TabBarAccessible final : public QAccessibleWidget {
 public:
-    explicit TabBarAccessible(WrappingTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
 
     ~TabBarAccessible() override
     {
@@ -115,13 +150,17 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    // Only the tabs: the scroll arrows of QTabBar's single row never show.
-    int childCount() const override { return bar()->count(); }
+    int childCount() const override { return bar()->count() + static_cast<int>(shownScrollArrows(bar()).size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= bar()->count())
+        if (index < 0)
             return nullptr;
+        if (index >= bar()->count()) {
+            const QList<QToolButton*> arrows = shownScrollArrows(bar());
+            const qsizetype arrow = index - bar()->count();
+            return arrow < arrows.size() ? QAccessible::queryAccessibleInterface(arrows[arrow]) : nullptr;
+        }
         if (const QAccessible::Id id = tabs.value(index))
             return QAccessible::accessibleInterface(id);
         auto* tab = new TabAccessible(bar(), index);
@@ -135,12 +174,20 @@ public:
             if (QAccessible::accessibleInterface(it.value()) == child)
                 return it.key();
         }
-        return -1;
+        const QList<QToolButton*> arrows = shownScrollArrows(bar());
+        const qsizetype arrow = child ? arrows.indexOf(qobject_cast<QToolButton*>(child->object())) : -1;
+        return arrow < 0 ? -1 : bar()->count() + static_cast<int>(arrow);
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return child(bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y))));
+        // The arrows lie over the tabs.
+        for (int i = childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* found = child(i);
+            if (found && found->rect().contains(x, y))
+                return found;
+        }
+        return nullptr;
     }
 
     QAccessibleInterface* focusChild() const override
@@ -159,15 +206,17 @@ public:
     }
 
 private:
-    WrappingTabBar* bar() const { return static_cast<WrappingTabBar*>(widget()); }
+    QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
 
     mutable QHash<int, QAccessible::Id> tabs;
 };
 
-QAccessibleInterface* wrappingTabFactory(const QString& className, QObject* object)
+// Asked for each class from the object's own up to QObject, so QTabBar's
+// name also finds the strips derived from it.
+QAccessibleInterface* tabBarFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("WrappingTabBar")) {
-        if (auto* bar = qobject_cast<WrappingTabBar*>(object))
+    if (className == QLatin1String("QTabBar")) {
+        if (auto* bar = qobject_cast<QTabBar*>(object))
             return new TabBarAccessible(bar);
     }
     return nullptr;
@@ -175,10 +224,10 @@ QAccessibleInterface* wrappingTabFactory(const QString& className, QObject* obje
 
 }  // namespace
 
-void forms::InstallWrappingTabAccessibility()
+void forms::InstallTabBarAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(wrappingTabFactory);
+        QAccessible::installFactory(tabBarFactory);
         return true;
     }();
     Q_UNUSED(installed);
