@@ -207,7 +207,7 @@ def main_ui(tab_class):
         edit('editErrorTypeI', 80, 10, 45, '0.05'),
         label('labelErrorTypeII', 'Type II error:', 138, 10, 72, buddy='editErrorTypeII'),
         edit('editErrorTypeII', 212, 10, 45, '0.05'),
-        widget('QComboBox', 'cboPopDist', rect(6, 36, 100, 21), prop('visible', '<bool>false</bool>'),
+        widget('GuardedComboBox', 'cboPopDist', rect(6, 36, 100, 21), prop('visible', '<bool>false</bool>'),
                prop('enabled', '<bool>false</bool>'),
                prop('styleSheet', string('background-color: palette(button);')),
                *[f'<item>{prop("text", string(t))}</item>' for t in ('Log Normal', 'Weibull', 'Gamma')]))
@@ -248,6 +248,8 @@ def main_ui(tab_class):
                     central, toolbar)
     custom = ('<customwidgets><customwidget><class>PESGraph</class><extends>QWidget</extends>'
               '<header>PESGraph.h</header><container>0</container></customwidget>')
+    custom += ('<customwidget><class>GuardedComboBox</class><extends>QComboBox</extends>'
+               '<header>GuardedComboBox.h</header><container>0</container></customwidget>')
     if tab_class != 'QTabWidget':
         custom += (f'<customwidget><class>{tab_class}</class><extends>QTabWidget</extends>'
                    f'<header>{tab_class}.h</header><container>1</container></customwidget>')

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -102,6 +103,7 @@ private slots:
     void commandsThatKeepTheFocusRunNoTest();
     void tabOrder();
     void distributionList();
+    void hiddenDistributionListStaysClosed();
     void grayZoneClickLeavesTheInput_data();
     void grayZoneClickLeavesTheInput();
     void overLongPaste_data();
@@ -332,6 +334,22 @@ void TestInputs::distributionList()
         list->setCurrentText(text);
         QCOMPARE(MainWindowProbe::popDistribution(*frmMain), code);
     }
+}
+
+// The hidden, disabled distribution list does not open for assistive
+// technology either, so no key or click can pick from it.
+void TestInputs::hiddenDistributionListStaysClosed()
+{
+    auto* list = control<QComboBox>("cboPopDist");
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(list)->actionInterface();
+    for (const QString& action : actions->actionNames()) {
+        actions->doAction(action);
+        QVERIFY2(!list->view()->isVisible(), qPrintable(action));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(list->currentText(), QString("Log Normal"));
+    QCOMPARE(MainWindowProbe::popDistribution(*frmMain), 1);
 }
 
 void TestInputs::grayZoneClickLeavesTheInput_data()

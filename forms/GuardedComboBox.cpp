@@ -1,0 +1,7 @@
+#include "GuardedComboBox.h"
+
+void GuardedComboBox::showPopup()
+{
+    if (isEnabled() && isVisible())
+        QComboBox::showPopup();
+}
