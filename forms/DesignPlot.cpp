@@ -3,7 +3,6 @@
 #include "Conversions.h"
 #include "FormsCommon.h"
 #include "GraphPropDialog.h"
-#include "Messages.h"
 #include "PESGraph.h"
 #include "Splash.h"
 

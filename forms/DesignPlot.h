@@ -10,7 +10,6 @@
 class GraphPropDialog;
 class PESGraph;
 class QLineEdit;
-class QWidget;
 
 namespace forms {
 
